@@ -26,6 +26,7 @@
 #include "platform/runtime/Strings.h"
 #include "platform/runtime/WriteFailures.h"
 #include "platform/ui/Events.h"
+#include "platform/ui/UiSession.h"
 #include "platform/ui/WindowRuntime.h"
 
 namespace kv {
@@ -203,6 +204,10 @@ void UpdateARCustWindow::logCustomerSaved() {
   using namespace UpdateARCustSaveInternal;
   if (Request == InsertRecord) {
     LogUserActivity(moduleTitle, "Added customer " + customerText(ARC));
+    // The form goes on to the next customer: the user learns the number
+    // the one saved took.
+    TellUser("Customer Saved",
+             "Customer " + std::to_string(ARC.CustomerID) + ", " + CLIP(ARC.CustomerName.view()) + ", is saved.");
   } else if (Request == ChangeRecord && std::memcmp(&ARC, &OpenedWith, sizeof ARC) != 0) {
     LogUserActivity(moduleTitle, "Changed customer " + customerText(ARC));
   }

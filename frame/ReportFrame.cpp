@@ -485,6 +485,7 @@ void ReportFrame::choosePdf() {
     return;
   }
   PDFFILENAME = chosen.front();
+  pdfNamedByUser_ = true;
   if (MESSAGE("Do you wish to view the PDF file when it is created?", "View PDF?", Icon::Question,
               std::string_view("&Yes|&No"), 1) == 1) {
     ReportViewPdf = 1;
@@ -524,6 +525,7 @@ bool ReportFrame::writePdf() {
   std::string path = LocalFileName(CLIP(writer.FILENAME));
   if (written) {
     TellFileWritten(path);
+    if (pdfNamedByUser_) TellFileSaved("The PDF file", path);
   } else if (writer.CANCELLED == 0) {
     TellFileNotWritten("The PDF file", path);
   }

@@ -206,6 +206,7 @@ private:
   bool cancelled_ = false;
   bool closing_ = false;
   bool printFailed_ = false;
+  bool pdfNamedByUser_ = false;  // the PDF's name was chosen in the file dialog
   std::optional<OpenedFor> openedFiles_;
   int response_ = 2;
   int perTick_ = 25;

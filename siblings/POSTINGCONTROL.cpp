@@ -191,6 +191,7 @@ public:
   explicit InvoicePostingRun(const PostingStep& step) : step_(step) {}
 
   void run() {
+    periodLabel_ = LedgerPeriodLabel(CurrentFiscalPeriod);
     readPosted(number_, postedIDs_);
     highestID_ = postedIDs_.empty() ? 0 : *postedIDs_.rbegin();
     ++number_;
@@ -319,6 +320,7 @@ private:
     ARI.Posted = 1;
     ARI.PostingNumber = number_;
     ARI.FPPosted = CurrentFiscalPeriod;
+    ARI.FPPostedLabel = periodLabel_;
     ARI.PayStatusFlag = "O";
   }
 
@@ -491,6 +493,7 @@ private:
   }
 
   LONG number_ = 0;
+  std::string periodLabel_;  // of the period posted into, "03/26"
   long documents_ = 0;
   Decimal total_;
   ULONG highestID_ = 0;
@@ -506,6 +509,7 @@ private:
 class ReceiptPostingRun {
 public:
   void run() {
+    periodLabel_ = LedgerPeriodLabel(CurrentFiscalPeriod);
     for (long i = 1; i <= TAGQUE.Records(); ++i) {
       TAGQUE.Get(i);
       USHORT batch = static_cast<USHORT>(TAGQUE.ID);
@@ -541,6 +545,7 @@ private:
     CopyFieldsByName(ARRCPTB, ARRCPT);
     ARR.Posted = 1;
     ARR.FPPosted = CurrentFiscalPeriod;
+    ARR.FPPostedLabel = periodLabel_;
     ARR.DiscountTaken = Decimal(ARR.DiscountTaken) + writtenOff;
     ADD(ARRCPT);
     CheckPostingStep("Adding ARRcpt");
@@ -646,6 +651,7 @@ private:
 
   std::set<ULONG> customers_;
   std::map<ULONG, ULONG> cardDocuments_;
+  std::string periodLabel_;  // of the period posted into, "03/26"
   long documents_ = 0;
   Decimal total_;
 };

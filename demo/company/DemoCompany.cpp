@@ -34,8 +34,10 @@ bool makeCompany(DemoContext& demo) {
   // and are taxable unless the clerk says otherwise.
   SYS.AutoOrderNumbers = 1;
   SYS.NextOrderNumber = 1003;
+  SYS.OrderNumberPrefix = "SO-";
   SYS.AutoQuoteNumbers = 1;
   SYS.NextQuoteNumber = 502;
+  SYS.QuoteNumberPrefix = "Q-";
   SYS.OrdersTaxable = 1;
   // The standard order and quote forms print the company's phone and fax,
   // and unit prices with three places on orders, two on quotes.

@@ -29,7 +29,7 @@ bool makeFiles(DemoContext& demo) {
   return true;
 }
 
-const DemoStep filesStep{990, "the files the demo keeps no rows in", makeFiles};
+const DemoStep filesStep{995, "the files the demo keeps no rows in", makeFiles};
 
 }  // namespace DemoCompanyFilesInternal
 

@@ -334,6 +334,7 @@ bool AddBatch::flush() {
   if (pending_ == 0) return true;
   FileState* s = WritableStateOf(file_);
   if (!s) return fail();
+  NoteWritePoint(FileOperation::Write, &file_);
   s->connection->beforeWrite();
   s->duplicateKey = -1;
   if (!writeRows(0, pending_)) {

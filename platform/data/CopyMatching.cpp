@@ -250,6 +250,7 @@ bool copyMatching(const Key& key, std::size_t components, File& to, std::span<co
   CopyPlan p;
   if (!plan(key, to, copies, p)) return false;
   if (TakeFault(key.file, FileOperation::Read) || TakeFault(&to, FileOperation::Write)) return false;
+  NoteWritePoint(FileOperation::Write, &to);
   p.target->connection->beforeWrite();
   switch (copyAtOnce(p, Matched{key, components}, copies, copied)) {
     case AtOnce::Copied: return true;
@@ -324,6 +325,7 @@ bool copyMatchingAny(const Key& key, std::span<const std::int64_t> values, File&
     return refuse(to);
   if (values.empty()) return true;
   if (TakeFault(key.file, FileOperation::Read) || TakeFault(&to, FileOperation::Write)) return false;
+  NoteWritePoint(FileOperation::Write, &to);
   p.target->connection->beforeWrite();
   switch (copyAtOnce(p, Matched{key, 1, &values}, copies, copied)) {
     case AtOnce::Copied: return true;

@@ -1,5 +1,6 @@
 // ADD, PUT, DELETE and the numbering of new records.
 #include <algorithm>
+#include <charconv>
 #include <memory>
 #include <optional>
 #include <cstring>
@@ -24,6 +25,7 @@ namespace {
 FileState* writableState(const File& file) {
   FileState* s = WritableStateOf(file);
   if (!s || TakeFault(&file, FileOperation::Write)) return nullptr;
+  NoteWritePoint(FileOperation::Write, &file);
   s->connection->beforeWrite();
   return s;
 }
@@ -264,7 +266,13 @@ void addRecord(File& file) {
     }
     if (written) {
       s->numberReserved = false;
-      s->reservationClaim.release();
+      // The number is the record's once its write holds: inside a
+      // transaction, at the commit.
+      if (s->connection->inTransaction() && s->reservationClaim.held()) {
+        ThreadFiles::current().claimsUntilCommit.push_back({s, s->reservedPosition, std::move(s->reservationClaim)});
+      } else {
+        s->reservationClaim.release();
+      }
     }
     return;
   }
@@ -422,6 +430,7 @@ bool reserveNumber(File& file) {
   bool reserved = primeNextNumber(*s, static_cast<std::size_t>(key)) && insertBuffer(*s);
   if (own) {
     if (reserved) {
+      NoteCommitPoint(std::string(file.name()));
       reserved = s->connection->commit(&file);
     } else {
       s->connection->rollback();
@@ -508,6 +517,7 @@ void ReleaseAutoNumber(File& file) {
   if (!s.open) return;
   Statement* statement = s.statement(Slot::Delete);
   if (!statement) return;
+  NoteWritePoint(FileOperation::Write, &file);
   s.connection->beforeWrite();
   statement->bindInteger(1, s.reservedPosition);
   if (!runWrite(s, statement, s.reservedPosition)) {
@@ -524,6 +534,25 @@ bool ReservedNumberHeld(const File& file, std::int64_t number) {
   const FileState& s = StateOf(file);
   std::string folder = s.open ? s.connection->folder() : DataFolder();
   return NumberClaimHeld(folder, file, std::to_string(number));
+}
+
+std::vector<std::int64_t> ReservedNumbersLeftBehind(const File& file) {
+  const FileState& s = StateOf(file);
+  std::string folder = s.open ? s.connection->folder() : DataFolder();
+  std::vector<std::int64_t> numbers;
+  for (const std::string& text : NumberClaimsLeftBehind(folder, file)) {
+    std::int64_t number = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (error == std::errc() && end == text.data() + text.size()) numbers.push_back(number);
+  }
+  std::sort(numbers.begin(), numbers.end());
+  return numbers;
+}
+
+void ForgetReservedNumberLeftBehind(const File& file, std::int64_t number) {
+  const FileState& s = StateOf(file);
+  std::string folder = s.open ? s.connection->folder() : DataFolder();
+  ForgetNumberClaimLeftBehind(folder, file, std::to_string(number));
 }
 
 bool ReservedNumberLeftBehind(const File& file, std::int64_t number) {

@@ -528,7 +528,8 @@ void WindowWidget::connectSignals(Item& item) {
   }
 }
 
-// A prompt's access key moves to the control after it.
+// A prompt's access key moves to the control after it. A prompt with no
+// control to move to has no access key: its "&&" reads "&".
 void WindowWidget::placeLabelsBuddies() {
   for (auto it = items_.begin(); it != items_.end(); ++it) {
     if (it->second.layout->type != ControlType::Prompt) continue;
@@ -541,7 +542,18 @@ void WindowWidget::placeLabelsBuddies() {
       }
       if (next->second.layout->type != ControlType::Button) break;
     }
+    if (!label->buddy()) label->setText(PromptText(label->text(), false));
   }
+}
+
+QString PromptText(const QString& caption, bool hasAccessKey) {
+  if (hasAccessKey) return caption;
+  QString shown;
+  for (qsizetype i = 0; i < caption.size(); ++i) {
+    if (caption[i] == QLatin1Char('&') && i + 1 < caption.size()) ++i;
+    shown += caption[i];
+  }
+  return shown;
 }
 
 // Frames and sheets lie under the controls drawn on them.
@@ -595,13 +607,17 @@ void WindowWidget::applyControl(Item& item, const ControlView& view, bool visibl
   applyGeometry(item, view);
   widget->setVisible(visible);
   widget->setEnabled(!view.disabled);
-  widget->setToolTip(fromSystemText(view.tip));
+  // A button that shows only its icon says what it does.
+  QString tip = fromSystemText(view.tip);
+  if (tip.isEmpty() && view.type == ControlType::Button && view.text.empty()) tip = iconTip(view.icon);
+  widget->setToolTip(tip);
   QString caption = fromSystemText(view.text);
   switch (view.type) {
     case ControlType::Prompt:
     case ControlType::SString: {
       auto* label = static_cast<QLabel*>(widget);
-      if (label->text() != caption) label->setText(caption);
+      QString shown = view.type == ControlType::Prompt ? PromptText(caption, label->buddy() != nullptr) : caption;
+      if (label->text() != shown) label->setText(shown);
       break;
     }
     case ControlType::String: {
@@ -690,15 +706,21 @@ void WindowWidget::applyControl(Item& item, const ControlView& view, bool visibl
     default:
       break;
   }
+  // A caption without a size of its own that a procedure changed ("Next
+  // Available Invoice Number (1042)") takes the room its new text needs.
+  if (!sizeGiven(*item.layout) && takesCaptionWidth(view.type)) applyGeometry(item, view);
+}
+
+bool WindowWidget::takesCaptionWidth(ControlType type) {
+  return type == ControlType::Prompt || type == ControlType::SString || type == ControlType::Check ||
+         type == ControlType::Radio || type == ControlType::Button;
 }
 
 void WindowWidget::applyGeometry(Item& item, const ControlView& view) {
   QRect area = units_.rect(view.x, view.y, view.width, view.height);
   // A caption without a size of its own takes what its text needs, as the
   // runtime sizes it with the window's own font.
-  bool captioned = view.type == ControlType::Prompt || view.type == ControlType::SString ||
-                   view.type == ControlType::Check || view.type == ControlType::Radio || view.type == ControlType::Button;
-  if (!sizeGiven(*item.layout) && captioned) area.setWidth(item.widget->sizeHint().width());
+  if (!sizeGiven(*item.layout) && takesCaptionWidth(view.type)) area.setWidth(item.widget->sizeHint().width());
   if (item.widget->geometry() != area) item.widget->setGeometry(area);
 }
 

@@ -14,6 +14,7 @@
 #include "platform/reportengine/MailAddresses.h"
 #include "platform/reportengine/ReportFiles.h"
 #include "platform/runtime/Cp1252.h"
+#include "platform/runtime/UserFolders.h"
 
 namespace kv {
 
@@ -67,8 +68,7 @@ std::string encodedHeader(std::string_view cp1252) {
 
 std::filesystem::path outboxFolder() {
   if (const char* folder = std::getenv("KORVANE_MAIL_OUTBOX"); folder && *folder) return folder;
-  std::error_code error;
-  return std::filesystem::temp_directory_path(error) / "korvane-outbox";
+  return OwnFilesFolder() / "Outbox";
 }
 
 bool writeToOutbox(const MailMessage& message, std::string& error, MailDelivery& delivery) {

@@ -3,8 +3,9 @@
 // The library hands each message to the mail sender. Until a program sets
 // its own (an SMTP client, the outside e-mail client), messages go to an
 // outbox folder as MIME files, one per message, ready for any mail program
-// to send: KORVANE_MAIL_OUTBOX names the folder, "korvane-outbox" in the
-// temporary folder otherwise. Header texts lose their line breaks, so that
+// to send: KORVANE_MAIL_OUTBOX names the folder, "Outbox" in the folder of
+// the files the system writes unasked ("Korvane" in the user's documents
+// folder) otherwise. Header texts lose their line breaks, so that
 // no address or subject taken from data can add headers of its own.
 #pragma once
 

@@ -60,6 +60,35 @@ bool isTextBox(ControlType type) { return type == ControlType::Text || type == C
 
 Window* CurrentWindow() { return openWindows.empty() ? nullptr : openWindows.back(); }
 
+CurrentWindowScope::CurrentWindowScope(Window& window) {
+  auto place = std::find(openWindows.begin(), openWindows.end(), &window);
+  if (place == openWindows.end()) return;
+  above_.assign(std::next(place), openWindows.end());
+  openWindows.erase(std::next(place), openWindows.end());
+}
+
+CurrentWindowScope::~CurrentWindowScope() { openWindows.insert(openWindows.end(), above_.begin(), above_.end()); }
+
+std::string ShownNameOfVariable(const void* address) {
+  for (auto window = openWindows.rbegin(); window != openWindows.rend(); ++window) {
+    for (Control& control : (*window)->controls()) {
+      if (!control.variable || control.variable->address != address) continue;
+      std::string use = variableName(control.use());
+      if (Control* prompt = (*window)->find("?" + use + ":PROMPT")) {
+        std::string text;
+        for (char c : prompt->text) {
+          if (c != '&') text += c;
+        }
+        text = TRIM(text);
+        while (!text.empty() && text.back() == ':') text.pop_back();
+        if (!text.empty()) return text;
+      }
+      return use;
+    }
+  }
+  return {};
+}
+
 Window::Window(std::string_view module, std::string_view label)
     : layout_(LayoutLibrary::instance().find(module, label)) {
   if (!layout_) throw std::runtime_error("the module " + std::string(module) + " has no layout " + std::string(label));
@@ -147,6 +176,11 @@ void Window::show() {
   UiSession& ui = CurrentUi();
   ui.driver().opened(view());
   ui.notify(TraceRecord("window").add("module", layout_->module).add("label", layout_->label).add("title", title));
+}
+
+void Window::showState() {
+  if (!open_ || !shown_) return;
+  CurrentUi().driver().refreshed(view());
 }
 
 void Window::hide() {

@@ -138,13 +138,15 @@ protected:
     return found;
   }
 
-  // The fiscal periods the posted invoices whose numbers are listed were posted in.
+  // The fiscal periods the posted invoices whose numbers are listed were
+  // posted in, with the label the reports show: "2603 03/26".
   std::vector<std::string> periods(const std::vector<std::string>& numbers) {
     std::string invoices = dump("ARINV");
-    std::vector<std::string> no = column(invoices, "InvoiceNo"), period = column(invoices, "FPPosted");
+    std::vector<std::string> no = column(invoices, "InvoiceNo"), period = column(invoices, "FPPosted"),
+                             label = column(invoices, "FPPostedLabel");
     std::vector<std::string> found;
     for (std::size_t i = 0; i < no.size(); ++i) {
-      if (std::find(numbers.begin(), numbers.end(), no[i]) != numbers.end()) found.push_back(period[i]);
+      if (std::find(numbers.begin(), numbers.end(), no[i]) != numbers.end()) found.push_back(period[i] + " " + label[i]);
     }
     return found;
   }
@@ -252,7 +254,7 @@ TEST_F(PostingTest, PostingTheBatchMovesItsInvoicesToThePostedFilesWithOnePostin
   number = number.substr(0, number.find(':'));
   EXPECT_NE(number, "0");
   for (const std::string& row : rows) EXPECT_EQ(row.substr(3), ":1:" + number + ":O") << row;
-  EXPECT_EQ(periods({"996", "997", "998"}), (std::vector<std::string>{"2603", "2603", "2603"}));
+  EXPECT_EQ(periods({"996", "997", "998"}), (std::vector<std::string>{"2603 03/26", "2603 03/26", "2603 03/26"}));
   // The batch kept its IDs, so its invoices went over in one copy.
   EXPECT_EQ(postedOtherwise(unposted, dump("ARINV"), number, true), std::vector<std::string>{});
   EXPECT_EQ(column(dump("ARINVB"), "InvoiceID").size(), 0u);
@@ -799,7 +801,7 @@ TEST_F(PostingTest, ARunPostsIntoThePeriodOfItsDayAndFailsWhenThatPeriodIsNotOpe
     std::string trace = testsupport::ReadWholeFile(run / "trace.jsonl");
     if (!*c.refusal) {
       EXPECT_EQ(r.status, 0) << r.err << trace;
-      EXPECT_EQ(periods({"996", "997", "998"}), (std::vector<std::string>{"2603", "2603", "2603"}));
+      EXPECT_EQ(periods({"996", "997", "998"}), (std::vector<std::string>{"2603 03/26", "2603 03/26", "2603 03/26"}));
       continue;
     }
     EXPECT_NE(r.status, 0) << trace;

@@ -86,13 +86,7 @@ TEST_F(ImportTest, OneInvoicePerCustomerGathersTheRowsAndTaxesThemByTheirCode) {
   ADD(ARTCODE);
   ASSERT_EQ(ERRORCODE(), 0) << ERROR();
   CLOSE(ARTCODE);
-  ImportSource source;
-  source.fileType = 2;
-  source.format = ImportFileFormat::Tab;
-  source.creation = 0;
-  source.dateFormat = "MM/DD/YYYY";
-  source.headerFile = writeFile("rows.txt", "17\tA-1\tVT6\t100.00\r\n17\tA-1\tVT6\t100.00\r\n");
-  source.layout = ReadImportLayout("C00#00x00a00###");
+  ImportSource source = rowsPerCustomerSource(writeFile("rows.txt", "17\tA-1\tVT6\t100.00\r\n17\tA-1\tVT6\t100.00\r\n"));
   ImportRun run(source, conversation);
   ASSERT_TRUE(run.read());
   ASSERT_TRUE(run.errors().empty()) << run.errors().front().description;

@@ -20,6 +20,7 @@
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Procedures.h"
 #include "platform/ui/DocumentOpener.h"
+#include "platform/ui/FileDialogStart.h"
 #include "tests/support/PdfTestSupport.h"
 #include "tests/frame/ReportFrameFixture.h"
 #include "tests/support/KorvaneProgram.h"
@@ -456,7 +457,7 @@ TEST_F(DesignedInvoiceFormTest, ThePdfOptionsNameThePdfAndSayWhetherItOpens) {
   const std::string other = (pdfFolder / "other.pdf").string();
   const Case cases[] = {
       {"renamed, not opened",
-       "preview pdf\nwindow \"PDF Options\"\nexpect field ?PDFFILENAME \"" + (pdfFolder / "run.pdf").string() +
+       "preview pdf\nwindow \"PDF Options\"\nexpect field ?PDFFILENAME \"" + SaveDialogStart((pdfFolder / "run.pdf").string()) +
            "\"\ntype ?PDFFILENAME \"" + other + "\"\nuncheck ?OPENAFTER\npress ?OK\n",
        "other.pdf", false},
       {"opened", "preview pdf\nwindow \"PDF Options\"\npress ?OK\n", "run.pdf", true},
