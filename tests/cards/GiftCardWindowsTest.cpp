@@ -17,9 +17,11 @@
 #include "platform/dictionary/CSBATCH.h"
 #include "platform/dictionary/CSDETB.h"
 #include "platform/dictionary/CSHEADB.h"
+#include "platform/dictionary/SYSTEMS.h"
 #include "platform/runtime/Strings.h"
 #include "tests/cards/CardClientFixture.h"
 #include "tests/cards/CardDeviceFixture.h"
+#include "tests/support/CardClientStandIn.h"
 
 namespace kv::testing {
 namespace GiftCardWindowsTestInternal {
@@ -414,6 +416,43 @@ expect closed 1
   ASSERT_EQ(kept.size(), 2u);
   EXPECT_EQ(kept[0].HEADERID + kept[0].INVOICEID + kept[0].RECEIPTID, 0u);
   EXPECT_EQ(CLIP(kept[0].TRANTYPE.view()), "");
+}
+
+// A gift card issued from the sale screen through the card client that
+// left no result may hold the value: it goes with the sale's number, the
+// cashier is told, and the load waits to be voided by that number.
+TEST_F(GiftCardClient, AGiftCardIssuedWithNoResultGoesWithTheSalesNumberAndWaitsToBeVoided) {
+  setCompany([] { SYS.CREDITCARDSYSTEM = 2; });
+  addRegister12();
+  testsupport::PlanCardClientNoReply(clientFolder, 255);
+  Run r = testsupport::RunRecorded("UpdateCSHeader", 1, R"(fetch CSBATCH KEYBATCHID "12"
+select ?MenuSheet 3
+press ?GiftIssue
+press ?Key2
+press ?Key5
+press ?Key0
+press ?Key0
+press ?Proceed
+expect message "Result File Not Found"
+answer 1
+expect message "The gift card may have been loaded with 25.00."
+answer 1
+press ?Cancel
+expect rows ?BROWSE:1 0
+closedown
+)");
+  ASSERT_EQ(r.result.status, 0) << r.result.failure << r.trace();
+  ASSERT_EQ(runs().size(), 1u);
+  std::vector<CSAUTHBRecord> owed;
+  for (const CSAUTHBRecord& row : authorisations())
+    if (IsUnansweredCharge(row)) owed.push_back(row);
+  ASSERT_EQ(owed.size(), 1u);
+  const std::string reference = CLIP(owed[0].TRANSACTIONID.view());
+  EXPECT_FALSE(reference.empty());
+  EXPECT_EQ(CLIP(owed[0].TRANCODE.view()), "GiftAddValue");
+  EXPECT_EQ(Decimal(owed[0].AMOUNT).toString(2), "25.00");
+  const std::vector<std::string> sent = runs()[0];
+  EXPECT_NE(std::find(sent.begin(), sent.end(), "-br:" + reference), sent.end()) << "the load went with it";
 }
 
 // The amount keypad: digits become the last cent, "<--" drops it, zero

@@ -4,7 +4,8 @@
 // the card client (setting 2), which removes what it voided itself; the
 // void list offers sales, never a cash movement of the drawer; a card
 // charged at the total, or voided, whose reply never comes (the processor
-// drops the connection or keeps silent past the client's wait); the card
+// drops the connection or keeps silent past the client's wait), and the
+// gift card taken through the card device server of setting 2; the card
 // tender of the gateways (settings 5 and 6), which charge the sale's own
 // amount and book the card only on an approval, and their payments with no
 // reply.
@@ -24,6 +25,7 @@
 #include "tests/cards/CardClientFixture.h"
 #include "tests/cards/CardDeviceFixture.h"
 #include "tests/cards/CardGatewayFixture.h"
+#include "tests/cards/CardIntegratorFixture.h"
 #include "tests/support/CardClientStandIn.h"
 #include "tests/support/ScopedVariable.h"
 
@@ -317,6 +319,61 @@ expect closed 1
   }
   EXPECT_EQ(sale, std::vector<std::string>{"10.73"});
   EXPECT_EQ(owed, std::vector<std::string>{"9701 10.73"}) << "the first charge waits to be reversed";
+}
+
+class RegisterOnTheIntegrator : public CardIntegratorTest {
+protected:
+  void SetUp() override {
+    ASSERT_NO_FATAL_FAILURE(CardIntegratorTest::SetUp());
+    setting("ReceiptPrinterPaper", "Roll");
+    setting("ReceiptPrinter", "Counter_1");
+    setting("CardIntegratorReplySeconds", "2");
+  }
+
+  testsupport::PrintSpoolFolder spool{"kv-integrator-tender"};
+};
+
+// Setting 2: a gift card taken at the total through the card device
+// server whose reply never comes (dropped, or silent past the wait) may
+// have been charged: the cashier is told, the gift tender stays empty and
+// the charge waits to be voided; the card taken again is the sale's one
+// gift card payment.
+TEST_F(RegisterOnTheIntegrator, AGiftCardTakenWithNoReplyIsRecordedAndTakingItAgainChargesOnce) {
+  for (const char* noReply : NoReplies) {
+    SCOPED_TRACE(noReply);
+    ASSERT_NO_FATAL_FAILURE(emptyRegisterFiles());
+    server.reset();
+    answers({{"GiftRedeem", {noReply, approval("GIFT-1", "7890")}}});
+    addOpenSale(9701, "10.73");
+    Run r = testsupport::RunRecorded("TotalSale", 0, R"(fetch CSHEADB KEYRECORDID "9701"
+window "Sale Total"
+key F6
+expect field ?DECIMALVARIABLE "10.73"
+press ?OK
+expect message "The card processor did not answer.||The card may have been charged 10.73."
+answer 1
+window "Sale Total"
+expect field ?CSHB:PrepaidAmount "0.00"
+expect field ?LOC:Remaining "10.73"
+key F6
+press ?OK
+window "Sale Total"
+expect field ?CSHB:PrepaidAmount "10.73"
+press ?Finish
+preview close
+expect closed 1
+)");
+    ASSERT_EQ(r.result.status, 0) << r.result.failure << r.trace();
+    ASSERT_EQ(requests().size(), 2u);
+    std::vector<std::string> sale, owed;
+    for (const CSAUTHBRecord& row : authorisations()) {
+      const std::string text = CLIP(row.TRANTYPE.view()) + " " + Decimal(row.AMOUNT).toString(2);
+      if (row.HEADERID == 9701) sale.push_back(text);
+      else if (IsUnansweredCharge(row)) owed.push_back(text + " " + CLIP(row.TRANSACTIONID.view()));
+    }
+    EXPECT_EQ(sale, std::vector<std::string>{"PrePaid 10.73"});
+    EXPECT_EQ(owed, std::vector<std::string>{"PrePaid 10.73 9701"}) << "the first charge waits to be voided";
+  }
 }
 
 constexpr ULONG GatewaySale = 9601;
