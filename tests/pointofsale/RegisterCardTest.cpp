@@ -203,6 +203,48 @@ void addOpenSale(ULONG sale, const char* total) {
   addRecord(CSHEADB);
 }
 
+// A sale total cancelled after its card was taken sends the card's
+// reversal; one whose reply never comes is told by the device client and
+// waits for the retry pass, as a reversal nobody could be sent.
+TEST_F(RegisterOnTheDeviceClient, ACancelledTotalWhoseReversalHasNoReplyParksIt) {
+  setting("CardServerReplySeconds", "2");
+  for (const char* noReply : NoReplies) {
+    SCOPED_TRACE(noReply);
+    ASSERT_NO_FATAL_FAILURE(emptyRegisterFiles());
+    addOpenSale(9701, "25.00");
+    CLEAR(CSAUTHB);
+    CSAB.RECORDID = 801;
+    CSAB.CREDITCARDSYSTEM = 1;
+    CSAB.HEADERID = 9701;
+    CSAB.TRANTYPE = "Credit";
+    CSAB.TRANCODE = "Sale";
+    CSAB.AMOUNT = *Decimal::parse("25.00");
+    CSAB.REFNO = "R801";
+    CSAB.CARDNO = "****1111";
+    addRecord(CSAUTHB);
+    server.reset();
+    replies({{"VoidSale", {std::string(noReply)}}});
+    Run r = run("TotalSale", 0, R"(fetch CSHEADB KEYRECORDID "9701"
+window "Sale Total"
+expect field ?CSHB:CreditCardAmount "25.00"
+press ?Cancel
+expect message "A card transaction has already been authorized"
+answer 1
+expect message "Processing Unsuccessful. Check your Internet Connection."
+answer 1
+expect message "A card transaction was not successful and|will be processed automatically at a later time."
+answer 1
+expect closed 2
+)");
+    ASSERT_EQ(r.result.status, 0) << r.result.failure << r.trace();
+    ASSERT_EQ(requests().size(), 1u);
+    EXPECT_EQ(requests()[0]["values"]["TranCode"], "VoidSale");
+    const ULONG holder = saleOfCard801();
+    EXPECT_NE(holder, 9701u);
+    EXPECT_EQ(registerOf(holder), 100u) << "the reversal waits under the holder";
+  }
+}
+
 // A card charged at the sale total whose reply never comes: the cashier is
 // told the card may have been charged and the charge is recorded with its
 // reversal owed; the card taken again in the same form is the sale's one
