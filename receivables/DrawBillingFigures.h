@@ -10,9 +10,14 @@
 namespace kv {
 
 // A line's retainage this period is withheld when it has the sign of the
-// line's scheduled value (both 0 or more, or both below 0); else it is a
-// release of retainage held earlier.
-bool DrawRetainageWithheld(const Decimal& contract, const Decimal& currentRetainage);
+// line's scheduled value (both 0 or more, or both below 0), or the sign of
+// this period's work and stored material: a line corrected downward holds
+// back less and releases nothing. Else it is a release of retainage held
+// earlier.
+bool DrawRetainageWithheld(const Decimal& contract, const Decimal& currentWork, const Decimal& currentRetainage);
+// Whether a line's current retainage gives back retainage held earlier: it
+// is not 0 and not withheld.
+bool DrawRetainageReleased(const Decimal& contract, const Decimal& currentWork, const Decimal& currentRetainage);
 
 // The sums of a draw's lines that its invoice is made of.
 struct DrawBillingSums {

@@ -34,44 +34,6 @@ const char* const ConfirmText =
 const char* const FailedText =
     "Some of the draw's records could not be written (see the messages before).|The posting must be undone.";
 
-DrawLinePostingFigures figuresOf(const JCPHASERecord& line) {
-  DrawLinePostingFigures f;
-  f.priorBilled = line.PRIORBILLED;
-  f.currentBilled = line.CURRENTBILLED;
-  f.priorStored = line.PRIORSTOREDMATERIALS;
-  f.currentStored = line.CURRENTSTOREDMATERIAL;
-  f.priorQuantity = line.PRIORQUANTITY;
-  f.currentQuantity = line.CURRENTQUANTITY;
-  f.priorRetainage = line.PRIORRETAINAGE;
-  f.currentRetainage = line.CURRENTRETAINAGE;
-  f.priorAmountDue = line.PRIORAMOUNTDUE;
-  f.currentAmountDue = line.CURRENTAMOUNTDUE;
-  f.lastBilled = line.LASTBILLED;
-  f.lastStored = line.LASTSTOREDMATERIAL;
-  f.lastQuantity = line.LASTQUANTITY;
-  f.lastRetainage = line.LASTRETAINAGE;
-  f.lastAmountDue = line.LASTAMOUNTDUE;
-  return f;
-}
-
-void takeFigures(JCPHASERecord& line, const DrawLinePostingFigures& f) {
-  line.PRIORBILLED = f.priorBilled;
-  line.CURRENTBILLED = f.currentBilled;
-  line.PRIORSTOREDMATERIALS = f.priorStored;
-  line.CURRENTSTOREDMATERIAL = f.currentStored;
-  line.PRIORQUANTITY = f.priorQuantity;
-  line.CURRENTQUANTITY = f.currentQuantity;
-  line.PRIORRETAINAGE = f.priorRetainage;
-  line.CURRENTRETAINAGE = f.currentRetainage;
-  line.PRIORAMOUNTDUE = f.priorAmountDue;
-  line.CURRENTAMOUNTDUE = f.currentAmountDue;
-  line.LASTBILLED = f.lastBilled;
-  line.LASTSTOREDMATERIAL = f.lastStored;
-  line.LASTQUANTITY = f.lastQuantity;
-  line.LASTRETAINAGE = f.lastRetainage;
-  line.LASTAMOUNTDUE = f.lastAmountDue;
-}
-
 USHORT applicationNumber(const JCHEADERRecord& job) {
   return static_cast<USHORT>(std::atol(CLIP(job.AppNo.view()).c_str()));
 }
@@ -125,7 +87,7 @@ void moveLines(const std::string& jobID, ToldFileSteps& writes) {
     auto row = chosen.find(JCP.RECORDID);
     Decimal moved =
         row == chosen.end() ? Decimal() : DrawStoredTransfer(row->second, Decimal(JCP.CURRENTSTOREDMATERIAL));
-    takeFigures(JCP, PostDrawLine(figuresOf(JCP), moved));
+    TakeDrawLinePostingFigures(JCP, PostDrawLine(DrawLinePostingFiguresOf(JCP), moved));
     PUT(JCPHASE);
     writes.check("Writing JCPhase (1)");
   }
@@ -144,7 +106,7 @@ bool FindDrawPostingKinds(const std::string& jobID) {
   CLEAR(JCPHASE);
   JCP.JOBID = jobID;
   ScanResult scan = ScanMatching(JCPHASERecord::KEYJOBID, 1, [&] {
-    AddDrawPostingKind(kinds, JCP.CONTRACTAMOUNT, JCP.CURRENTBILLED, JCP.CURRENTRETAINAGE);
+    AddDrawPostingKind(kinds, JCP.CONTRACTAMOUNT, JCP.CURRENTBILLED, JCP.CURRENTSTOREDMATERIAL, JCP.CURRENTRETAINAGE);
     return kinds.currentBilling && kinds.retentionRelease ? ScanStep::Stop : ScanStep::Next;
   });
   p.DrawHasCurrentBilling = kinds.currentBilling ? 1 : 0;

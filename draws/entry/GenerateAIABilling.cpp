@@ -351,7 +351,8 @@ private:
           written.push_back(insertTextLine(inv, l));
         }
       }
-      const bool withheld = DrawRetainageWithheld(l.CONTRACTAMOUNT, l.CURRENTRETAINAGE);
+      const bool withheld = DrawRetainageWithheld(l.CONTRACTAMOUNT, DrawLineBilled(l.CURRENTBILLED, stored),
+                                                  l.CURRENTRETAINAGE);
       AddDrawLineToBilling(sums, l.CONTRACTAMOUNT, l.CURRENTBILLED, stored, l.CURRENTRETAINAGE);
       moveLine(line, stored, withheld || (releaseOnly && !Decimal(l.CURRENTRETAINAGE).isZero()));
     }
@@ -476,41 +477,9 @@ private:
     writes_.check("Writing JCPhase (1)");
     if (ERRORCODE() != 0) return;
     JCP.STOREDTOTRANSFER = Decimal();
-    DrawLinePostingFigures before = figuresOf(JCP);
-    DrawLinePostingFigures after = PostDrawLine(before, stored);
-    if (!retainageMoves) {
-      after.priorRetainage = before.priorRetainage;
-      after.currentRetainage = before.currentRetainage;
-      after.lastRetainage = before.lastRetainage;
-    }
-    takeFigures(JCP, after);
+    TakeDrawLinePostingFigures(JCP, PostDrawLine(DrawLinePostingFiguresOf(JCP), stored, retainageMoves));
     PUT(JCPHASE);
     writes_.check("Writing JCPhase (1)");
-  }
-
-  static DrawLinePostingFigures figuresOf(const JCPHASERecord& l) {
-    return {l.PRIORBILLED,    l.CURRENTBILLED,    l.PRIORSTOREDMATERIALS, l.CURRENTSTOREDMATERIAL,
-            l.PRIORQUANTITY,  l.CURRENTQUANTITY,  l.PRIORRETAINAGE,       l.CURRENTRETAINAGE,
-            l.PRIORAMOUNTDUE, l.CURRENTAMOUNTDUE, l.LASTBILLED,           l.LASTSTOREDMATERIAL,
-            l.LASTQUANTITY,   l.LASTRETAINAGE,    l.LASTAMOUNTDUE};
-  }
-
-  static void takeFigures(JCPHASERecord& l, const DrawLinePostingFigures& f) {
-    l.PRIORBILLED = f.priorBilled;
-    l.CURRENTBILLED = f.currentBilled;
-    l.PRIORSTOREDMATERIALS = f.priorStored;
-    l.CURRENTSTOREDMATERIAL = f.currentStored;
-    l.PRIORQUANTITY = f.priorQuantity;
-    l.CURRENTQUANTITY = f.currentQuantity;
-    l.PRIORRETAINAGE = f.priorRetainage;
-    l.CURRENTRETAINAGE = f.currentRetainage;
-    l.PRIORAMOUNTDUE = f.priorAmountDue;
-    l.CURRENTAMOUNTDUE = f.currentAmountDue;
-    l.LASTBILLED = f.lastBilled;
-    l.LASTSTOREDMATERIAL = f.lastStored;
-    l.LASTQUANTITY = f.lastQuantity;
-    l.LASTRETAINAGE = f.lastRetainage;
-    l.LASTAMOUNTDUE = f.lastAmountDue;
   }
 
   // The retention billing of a release, spread over the retention the

@@ -115,9 +115,10 @@ ULONG currentSnapshot(const Job& job, bool& held) {
   return found;
 }
 
-// The billed figures of a row and its retainage as re-derived at the line's
-// rate; a line whose retainage moved is written back when `write` holds,
-// `held` going false when it could not be.
+// The billed figures of a row, its prior retainage as re-derived at the
+// line's rate (the current one stays as entered, as the draw form keeps
+// it); a line whose prior retainage moved is written back when `write`
+// holds, `held` going false when it could not be.
 void fillBilledFigures(DrawPhaseRow& row, JCPHASERecord& line, bool write, bool& held) {
   row.PRIORUNITS = line.PRIORQUANTITY;
   row.CURRENTUNITS = line.CURRENTQUANTITY;
@@ -131,19 +132,16 @@ void fillBilledFigures(DrawPhaseRow& row, JCPHASERecord& line, bool write, bool&
   row.AMOUNTDUE = line.CURRENTAMOUNTDUE;
   FillDrawUnitTexts(row, line.ESTIMATEDQUANTITY, line.CONTRACTAMOUNT, line.UNITNAME.view());
   Decimal prior = RederivedRetainage(line.PRIORRETAINAGE, line.PRIORBILLED, line.AIARETAINAGE);
-  Decimal current = RederivedRetainage(line.CURRENTRETAINAGE, line.CURRENTBILLED, line.AIARETAINAGE);
-  bool moved = prior != Decimal(line.PRIORRETAINAGE) || current != Decimal(line.CURRENTRETAINAGE);
+  bool moved = prior != Decimal(line.PRIORRETAINAGE);
   line.PRIORRETAINAGE = prior;
-  line.CURRENTRETAINAGE = current;
   row.PRIORRETAINAGE = prior;
-  row.CURRENTRETAINAGE = current;
+  row.CURRENTRETAINAGE = line.CURRENTRETAINAGE;
   if (!moved || !write) return;
   CLEAR(JCPHASE);
   JCP.RECORDID = line.RECORDID;
   GET(JCPHASE, JCPHASERecord::KEYRECORDID);
   if (ERRORCODE() != 0) return;
   JCP.PRIORRETAINAGE = prior;
-  JCP.CURRENTRETAINAGE = current;
   PUT(JCPHASE);
   if (ERRORCODE() != 0) {
     MESSAGE(ERROR() + " Saving JCPhase", "Draw Printout", Icon::Hand);

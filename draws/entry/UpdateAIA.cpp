@@ -62,6 +62,7 @@
 #include "platform/ui/Requests.h"
 #include "platform/ui/UiSession.h"
 #include "platform/ui/WindowRuntime.h"
+#include "receivables/DrawBillingFigures.h"
 #include "receivables/DrawFigures.h"
 #include "receivables/DrawPostingFigures.h"
 
@@ -358,9 +359,12 @@ private:
   }
 
 
-  // Each line's retainage brought back to its rate when it is within a
-  // dollar of it, and its amount due by the line invariant; in one
-  // transaction, or not at all when it cannot start.
+  // Each line's prior retainage brought back to its rate when it is within
+  // a dollar of it, and its amount due by the line invariant; in one
+  // transaction, or not at all when it cannot start. The current retainage
+  // stays as entered: it follows its work, stored material and rate when
+  // those change, and a retainage on stored material or a partial release
+  // is not this period's work at the rate.
   void rederiveRetainage() {
     std::vector<JCPHASERecord> lines = readLines();
     LOGOUT(5, JCPHASE);
@@ -376,10 +380,8 @@ private:
       if (ERRORCODE() != 0) continue;
       const JCPHASERecord before = JCP;
       JCP.PRIORRETAINAGE = RederivedRetainage(JCP.PRIORRETAINAGE, JCP.PRIORBILLED, JCP.AIARETAINAGE);
-      JCP.CURRENTRETAINAGE = RederivedRetainage(JCP.CURRENTRETAINAGE, JCP.CURRENTBILLED, JCP.AIARETAINAGE);
       JCP.CURRENTAMOUNTDUE = DrawLineAmountDue(amountsOf(JCP));
-      if (JCP.PRIORRETAINAGE == before.PRIORRETAINAGE && JCP.CURRENTRETAINAGE == before.CURRENTRETAINAGE &&
-          JCP.CURRENTAMOUNTDUE == before.CURRENTAMOUNTDUE) {
+      if (JCP.PRIORRETAINAGE == before.PRIORRETAINAGE && JCP.CURRENTAMOUNTDUE == before.CURRENTAMOUNTDUE) {
         continue;
       }
       if (ACCESS::JCPHASE.TryUpdate() != Level::Benign) MESSAGE(ERROR() + " Saving JCPhase", Title, Icon::Hand);
@@ -584,10 +586,18 @@ private:
 
   // ---- opening rules ----
 
+  // A negative current retainage that gives back retainage held earlier,
+  // not the retainage of a line corrected downward.
+  static bool releases(const JCPHASERecord& line) {
+    return Decimal(line.CURRENTRETAINAGE).sign() < 0 &&
+           DrawRetainageReleased(line.CONTRACTAMOUNT, DrawLineBilled(line.CURRENTBILLED, line.CURRENTSTOREDMATERIAL),
+                                 line.CURRENTRETAINAGE);
+  }
+
   void retainageBillingCheck() {
     bool inProgress = false;
     for (const JCPHASERecord& line : readLines()) {
-      if (Decimal(line.CURRENTRETAINAGE).sign() < 0) {
+      if (releases(line)) {
         inProgress = true;
         break;
       }
@@ -995,14 +1005,14 @@ private:
     const JCPHASERecord kept = JCP;
     for (const JCPHASERecord& line : readLines()) {
       if (line.TEXTFLAG == 1 ||
-          DrawLineComplete(line.CONTRACTAMOUNT, line.PRIORBILLED, line.CURRENTBILLED)) {
+          DrawLineComplete(line.CONTRACTAMOUNT, line.PRIORBILLED, line.CURRENTBILLED, line.CURRENTSTOREDMATERIAL)) {
         continue;
       }
       CLEAR(JCPHASE);
       JCP.RECORDID = line.RECORDID;
       if (ACCESS::JCPHASE.TryFetch(JCPHASERecord::KEYRECORDID) != Level::Benign) continue;
-      const DrawCompletion done =
-          CompleteDrawLine(JCP.CONTRACTAMOUNT, JCP.PRIORBILLED, JCP.CURRENTRETAINAGE, JCP.AIARETAINAGE);
+      const DrawCompletion done = CompleteDrawLine(JCP.CONTRACTAMOUNT, JCP.PRIORBILLED, JCP.CURRENTSTOREDMATERIAL,
+                                                   JCP.CURRENTRETAINAGE, JCP.AIARETAINAGE);
       JCP.CURRENTBILLED = done.currentBilled;
       JCP.CURRENTRETAINAGE = done.currentRetainage;
       JCP.CURRENTAMOUNTDUE = DrawLineAmountDue(amountsOf(JCP));
@@ -1173,7 +1183,7 @@ private:
     if (refusedReadOnly()) return;
     bool released = false, working = false;
     for (const JCPHASERecord& line : readLines()) {
-      if (Decimal(line.CURRENTRETAINAGE).sign() < 0) released = true;
+      if (releases(line)) released = true;
       if (!Decimal(line.CURRENTBILLED).isZero()) working = true;
     }
     if (released) {
@@ -1185,7 +1195,7 @@ private:
         return;
       }
       changeRetainage([](JCPHASERecord& line) {
-        if (Decimal(line.CURRENTRETAINAGE).sign() >= 0) return false;
+        if (!releases(line)) return false;
         line.CURRENTRETAINAGE = Decimal();
         return true;
       });
@@ -1252,7 +1262,8 @@ private:
       return;
     }
     if (Decimal(Totals.CONTRACTAMOUNT).isZero() && Decimal(Totals.PRIORBILLED).isZero()) refreshSheet();
-    const Decimal scheduled = Totals.CONTRACTAMOUNT, prior = Totals.PRIORBILLED, current = Totals.CURRENTBILLED;
+    const Decimal scheduled = Totals.CONTRACTAMOUNT, prior = Totals.PRIORBILLED, current = Totals.CURRENTBILLED,
+                  stored = Totals.STOREDMATERIAL;
     if (scheduled != Decimal(JCH.CurrentContract) &&
         MESSAGE("The total of all the scheduled values listed here does not equal|the \"Current Contract\" figure "
                 "listed on the General tab of the|Job Setup window for this job. This could be the result of not|"
@@ -1268,7 +1279,7 @@ private:
                 "Billed to Date Figure Mismatch", Icon::Question, "&Continue|&Cancel") != 1) {
       return;
     }
-    if (DrawOverBilled(prior, current, scheduled) &&
+    if (DrawOverBilled(prior, current, stored, scheduled) &&
         MESSAGE("Creating this billing will cause the total amount billed to be|greater than the total contract "
                 "amount. Are you sure you wish|to continue?",
                 "Create Over Billing?", Icon::Question, "&Continue|&Cancel") != 1) {
