@@ -24,6 +24,10 @@ void AddDrawLineToBilling(DrawBillingSums& sums, const Decimal& contract, const 
 
 Decimal DrawBillingRetention(const DrawBillingSums& sums) { return sums.withheld.rounded(2); }
 
+Decimal DrawPaymentDueBeyondBilling(const DrawBillingSums& sums, const Decimal& currentPayment) {
+  return currentPayment - (sums.billed - DrawBillingRetention(sums));
+}
+
 Decimal DrawLineBilled(const Decimal& currentBilled, const Decimal& stored) { return currentBilled + stored; }
 
 DrawLinePercents DrawInvoiceLinePercents(const Decimal& contract, const Decimal& currentBilled,

@@ -29,6 +29,11 @@ void AddDrawLineToBilling(DrawBillingSums& sums, const Decimal& contract, const 
                           const Decimal& stored, const Decimal& currentRetainage);
 // The retention the invoice withholds: the withheld sum to 2 places.
 Decimal DrawBillingRetention(const DrawBillingSums& sums);
+// What the application's current payment due (cover line 8) holds beyond
+// the invoice's work and stored material less its retention: 0 when the
+// invoice is line 8 plus its retention, as it is unless retainage released
+// beside the work stays on the draw for a retention billing.
+Decimal DrawPaymentDueBeyondBilling(const DrawBillingSums& sums, const Decimal& currentPayment);
 
 // What one line bills on a line-item invoice: its work and stored material.
 Decimal DrawLineBilled(const Decimal& currentBilled, const Decimal& stored);

@@ -230,7 +230,7 @@ private:
       }
     }
     linkHistory(made);
-    finish(made, amount);
+    finish(made, amount, sums);
     POST(Event::CloseWindow);
   }
 
@@ -549,11 +549,11 @@ private:
     writes_.check("Saving JCBillHd");
   }
 
-  void finish(ULONG made, const Decimal& amount) {
+  void finish(ULONG made, const Decimal& amount, const DrawBillingSums& sums) {
     std::string question;
     if (made != 0) {
       question = "A billing for " + CLIP(LEFT(FORMAT(Value(amount), "@n$-20.2"))) + " has been created in|" +
-                 "AR Invoice Batch number " + std::to_string(BatchID) + ".|";
+                 "AR Invoice Batch number " + std::to_string(BatchID) + ".|" + paymentDueNote(sums);
     } else {
       question = "The draw bills nothing and releases no retainage: no invoice was created.|";
     }
@@ -584,6 +584,23 @@ private:
                                 ") " + CLIP(CustomerName.view()) + " for " +
                                 CLIP(LEFT(FORMAT(Value(amount), "@n$-18.2"))));
     }
+  }
+
+  // A progress or line-item billing is the application's current payment
+  // due plus its retention; when it is not, the clerk is told why before
+  // finishing.
+  static std::string paymentDueNote(const DrawBillingSums& sums) {
+    if (sums.billed.isZero()) return "";
+    const Decimal currentPayment = ThisThreadDrawPrintout().MOD.CURRENTPAYMENT;
+    const Decimal beyond = DrawPaymentDueBeyondBilling(sums, currentPayment);
+    if (beyond.isZero()) return "";
+    const auto money = [](const Decimal& d) { return CLIP(LEFT(FORMAT(Value(d), "@n$-20.2"))); };
+    std::string note = "|The billing less its retention of " + money(DrawBillingRetention(sums)) +
+                       " differs by " + money(beyond) + " from the application's|current payment due of " +
+                       money(currentPayment) + ".";
+    if (!sums.released.isZero())
+      note += "  The retainage released (" + money(sums.released) + ") stays on the draw|for a retention billing.";
+    return note + "||";
   }
 
   JCHEADERRecord Job{};

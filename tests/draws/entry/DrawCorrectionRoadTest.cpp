@@ -236,6 +236,8 @@ const std::vector<LineFigures> application5Billed = {
 TEST_F(DrawCorrectionRoadTest, BillDeleteRebillPostAndBillTheNextApplicationsOfJob102400) {
   expectLines("102400", application4, "prepared");
   bill("102400", "Willowbrook Clinic", "25,500.00");
+  // The invoice less its retention is the application's payment due.
+  EXPECT_EQ(lastTrace_.find("differs by"), std::string::npos) << lastTrace_;
   expectLines("102400", application4Billed, "application 4 billed");
   EXPECT_EQ(CLIP(job("102400").AppNo.view()), "5");
   expectHistory("102400", "Willowbrook Clinic", {"4\t03/31/25\t03/31/25\t7,250.00\t22,950.00\tUnposted invoice in batch 60\tDraw-004"});
@@ -263,6 +265,12 @@ TEST_F(DrawCorrectionRoadTest, BillDeleteRebillPostAndBillTheNextApplicationsOfJ
   korvane("BrowseAIA", drawForm("102400", "Willowbrook Clinic", prepare5));
   expectLines("102400", application5, "application 5 prepared");
   bill("102400", "Willowbrook Clinic", "12,000.00", bothKinds);
+  // The release left on the draw is the difference the clerk is told of.
+  EXPECT_NE(lastTrace_.find("The billing less its retention of $1,200.00 differs by $400.00 from the application's|"
+                            "current payment due of $11,200.00.  The retainage released ($400.00) stays on the draw|"
+                            "for a retention billing."),
+            std::string::npos)
+      << lastTrace_;
   expectLines("102400", application5Billed, "application 5 billed");
 
   deleteDrawInvoice();

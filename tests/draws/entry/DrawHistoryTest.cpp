@@ -63,6 +63,10 @@ protected:
 TEST_F(DrawHistoryTest, AttachOffersTheUntiedDrawInvoicesAndDetachUnties) {
   testsupport::RecordedRun r = run("BrowseJCBillHd", 0, R"S(fetch JCHEADER KEYJOBID "102400"
 window "Draw History for Job 102400 - Willowbrook Clinic"
+expect heading ?LIST 6 "Invoice Created from This Draw|Type"
+expect heading ?LIST 7 "Invoice Created from This Draw|Number"
+expect heading ?LIST 8 "Invoice Created from This Draw|Date"
+expect heading ?LIST 5 "Payment Due"
 expect rows ?LIST 1
 expect row ?LIST 1 "Posted invoice	Draw-003"
 check ?SHOWALL
