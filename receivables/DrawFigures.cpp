@@ -126,6 +126,16 @@ Decimal DrawWorkForQuantity(const Decimal& quantity, const Decimal& unitPrice) {
   return (quantity * unitPrice).rounded(2);
 }
 
+Decimal DrawPercentInField(const Decimal& percent, int digits, int places) {
+  const Decimal rounded = percent.rounded(places);
+  Decimal limit = Decimal::fromScaled(1, 0);
+  for (int i = 0; i < digits - places; ++i) limit = limit * Decimal(10);
+  limit = limit - Decimal::fromScaled(1, places);
+  if (rounded > limit) return limit;
+  if (rounded < -limit) return -limit;
+  return rounded;
+}
+
 Decimal DrawPercent(const Decimal& part, const Decimal& whole) {
   if (whole.isZero()) return Decimal();
   return (part * Decimal(100) / whole).rounded(2);

@@ -156,6 +156,10 @@ Decimal DrawWorkForQuantity(const Decimal& quantity, const Decimal& unitPrice);
 
 // `part` of `whole` in percent to 2 places (a D(5,2) figure); 0 when the whole is 0.
 Decimal DrawPercent(const Decimal& part, const Decimal& whole);
+// A percent as a field of `digits` digits and `places` places keeps it: the
+// percent to those places, or, when it does not fit, the field's limit with
+// the percent's sign (999.99 for five digits and two places).
+Decimal DrawPercentInField(const Decimal& percent, int digits, int places = 2);
 
 // The totals under the draw form's continuation sheet. Each row brings its
 // line's amounts (the scheduled value as stored), its original contract,

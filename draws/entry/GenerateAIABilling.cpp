@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "draws/entry/DrawPercentLimits.h"
 #include "draws/entry/DrawPosting.h"
 #include "draws/entry/DrawPrintout.h"
 #include "frame/CompanySetUp.h"
@@ -221,7 +222,9 @@ private:
     advanceJob();
     ULONG made = 0;
     Decimal amount;
+    percentLimits_ = DrawPercentLimits{};
     const DrawBillingSums sums = billLines(lines, made, amount);
+    percentLimits_.tell(Title);
     if (made == 0 && !sums.released.isZero()) {
       if (!billRetention(sums.released, made, amount)) {
         ROLLBACK();
@@ -442,9 +445,10 @@ private:
     if (!Decimal(l.CONTRACTAMOUNT).isZero()) {
       const DrawLinePercents p = DrawInvoiceLinePercents(l.CONTRACTAMOUNT, l.CURRENTBILLED, l.PRIORBILLED);
       line.CONTRACTAMOUNT = l.CONTRACTAMOUNT;
-      line.CURRENTPERCENT = p.current;
-      line.PRIORPERCENT = p.prior;
-      line.PERCENTCOMPLETE = p.complete;
+      const std::string label = DrawPercentLimits::lineLabel(l.PHASENUMBER.view());
+      percentLimits_.keep(line.CURRENTPERCENT, p.current, label);
+      percentLimits_.keep(line.PRIORPERCENT, p.prior, label);
+      percentLimits_.keep(line.PERCENTCOMPLETE, p.complete, label);
     }
     line.TAXABLE = 1;
     return insertLine(inv, line);
@@ -615,6 +619,8 @@ private:
   // Each write of the run: a failure is told and kept, so that the user is
   // offered only Undo at the end.
   ToldFileSteps writes_;
+  // The percentages of the invoice's lines kept at their fields' limits.
+  DrawPercentLimits percentLimits_;
 };
 
 }  // namespace GenerateAIABillingInternal

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "draws/entry/DrawPrintout.h"
+#include "draws/entry/DrawPercentLimits.h"
 #include "draws/entry/DrawPrintoutSections.h"
 #include "frame/CompanySetUp.h"
 #include "invoices/printing/InvoicePrintRows.h"
@@ -149,8 +150,9 @@ void fillBilledFigures(DrawPhaseRow& row, JCPHASERecord& line, bool write, bool&
   }
 }
 
-// False when the line could not be written (told).
-bool insertHistoryLine(const Job& job, ULONG billingID, const JCPHASERecord& line) {
+// False when the line could not be written (told). A percentage too large
+// for its field is kept at the field's limit in `limits`.
+bool insertHistoryLine(const Job& job, ULONG billingID, const JCPHASERecord& line, DrawPercentLimits& limits) {
   CLEAR(JCBILLDET);
   if (ACCESS::JCBILLDET.TryPrimeAutoInc() != Level::Benign) {
     MESSAGE(ERROR() + " Autoincrementing JCBillDet");
@@ -178,8 +180,9 @@ bool insertHistoryLine(const Job& job, ULONG billingID, const JCPHASERecord& lin
     JCBD.QUANTITYTODATE = Decimal(line.PRIORQUANTITY) + Decimal(line.CURRENTQUANTITY);
     JCBD.RETAINAGETODATE = h.retainageToDate;
     JCBD.STOREDTODATE = h.storedToDate;
-    JCBD.PERCENTTHISPERIOD = h.percentThisPeriod;
-    JCBD.RETAINAGEPERCENT = h.retainagePercent;
+    const std::string label = DrawPercentLimits::lineLabel(line.PHASENUMBER.view());
+    limits.keep(JCBD.PERCENTTHISPERIOD, h.percentThisPeriod, label);
+    limits.keep(JCBD.RETAINAGEPERCENT, h.retainagePercent, label);
     JCBD.BALANCETOFINISH = h.balanceToFinish;
     JCBD.AMOUNTDUE = line.CURRENTAMOUNTDUE;
   }
@@ -194,7 +197,7 @@ bool insertHistoryLine(const Job& job, ULONG billingID, const JCPHASERecord& lin
 
 // Steps through the job's lines into the queue (and the snapshot's lines);
 // `held` goes false when a line could not be read or written (told).
-void queueLines(DrawPrintout& d, const Job& job, ULONG billingID, bool write, bool& held) {
+void queueLines(DrawPrintout& d, const Job& job, ULONG billingID, bool write, bool& held, DrawPercentLimits& limits) {
   bool scheduledOnly = d.ScheduledValuesOnly != 0;
   for (JCPHASERecord& line : readLines(job.id, held)) {
     if (!DrawLineEntersDraw(job.changeOrders, job.changeOrdersInPhases, job.periodTo, line.COID)) continue;
@@ -219,7 +222,7 @@ void queueLines(DrawPrintout& d, const Job& job, ULONG billingID, bool write, bo
     row.TEXT = CLIP(line.TEXT.view());
     if (!scheduledOnly) fillBilledFigures(row, line, write, held);
     d.PHQ.push_back(row);
-    if (!scheduledOnly && billingID != 0 && !insertHistoryLine(job, billingID, line)) held = false;
+    if (!scheduledOnly && billingID != 0 && !insertHistoryLine(job, billingID, line, limits)) held = false;
   }
   std::stable_sort(d.PHQ.begin(), d.PHQ.end(), [](const DrawPhaseRow& a, const DrawPhaseRow& b) {
     return a.CO != b.CO ? a.CO < b.CO : a.SORTID < b.SORTID;
@@ -310,7 +313,7 @@ void fillCover(DrawPrintoutFigures& m, const Job& job) {
 }
 
 // False when the header could not be read or written (told).
-bool writeSnapshotHeader(const DrawPrintoutFigures& m, const Job& job, ULONG billingID) {
+bool writeSnapshotHeader(const DrawPrintoutFigures& m, const Job& job, ULONG billingID, DrawPercentLimits& limits) {
   CLEAR(JCBILLHD);
   JCBH.BILLINGID = billingID;
   if (ACCESS::JCBILLHD.TryFetch(JCBILLHDRecord::KEYBILLINGID) != Level::Benign) {
@@ -335,9 +338,9 @@ bool writeSnapshotHeader(const DrawPrintoutFigures& m, const Job& job, ULONG bil
   JCBH.NETCHANGE = m.NTCHGCHANGEORDER;
   JCBH.CONTRACTSUMTODATE = m.CONTRACTSUMTODATE;
   JCBH.COMPLETEDSTOREDTODATE = m.TOTCOMPSTORETODATE;
-  JCBH.PERCENTRETAINEDWORK = m.PERCENTOFCOMPLETEDWORK;
+  limits.keep(JCBH.PERCENTRETAINEDWORK, m.PERCENTOFCOMPLETEDWORK, "cover line 5a");
   JCBH.RETAINAGEWORK = m.RETAINAGEA.rounded(2);
-  JCBH.PERCENTRETAINEDSTORED = m.PERCENTOFSTOREDMATEIAL;
+  limits.keep(JCBH.PERCENTRETAINEDSTORED, m.PERCENTOFSTOREDMATEIAL, "cover line 5b");
   JCBH.RETAINAGESTORED = m.RETAINAGEB.rounded(2);
   JCBH.TOTALRETAMT = m.TOTRETAINAGE.rounded(2);
   JCBH.EARNEDLESSRETAINAGE = m.TOTEARNLESSRETAIN;
@@ -406,7 +409,8 @@ bool PrepareDrawPrintoutHeld() {
   ULONG billingID = write ? currentSnapshot(job, held) : 0;
   if (write && billingID == 0) held = false;
   fillHeaderTexts(d.MOD, job);
-  queueLines(d, job, billingID, write, held);
+  DrawPercentLimits limits;
+  queueLines(d, job, billingID, write, held, limits);
   sumSections(d, job);
   const bool addressed = FillDrawAddresses(d.MOD, job.header);
   const std::string addressError = addressed ? std::string() : ERROR();
@@ -414,7 +418,7 @@ bool PrepareDrawPrintoutHeld() {
   // A set-up that cannot be read among the history's writes refuses them
   // all too: the history would stand for a printout whose contractor's
   // block is blank.
-  if (write && held && addressed) held = writeSnapshotHeader(d.MOD, job, billingID);
+  if (write && held && addressed) held = writeSnapshotHeader(d.MOD, job, billingID, limits);
   if (write && (!held || !addressed)) {
     ROLLBACK();
     TellWriteFailure(addressed ? NotWrittenText : addressError + " Reading Systems|" + SetUpNotReadText,
@@ -428,6 +432,7 @@ bool PrepareDrawPrintoutHeld() {
       MESSAGE(ERROR() + " Saving JCBillHd|" + NotStartedText, "Draw Printout", Icon::Hand);
     }
   }
+  if (written) limits.tell("Draw Printout");
   JCH = job.header;
   return written;
 }

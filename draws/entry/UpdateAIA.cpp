@@ -480,8 +480,10 @@ private:
     Cover.TOTCOMPSTORETODATE = m.TOTCOMPSTORETODATE;
     Cover.RETAINAGEA = m.RETAINAGEA;
     Cover.RETAINAGEB = m.RETAINAGEB;
-    Cover.PERCENTOFCOMPLETEDWORK = m.PERCENTOFCOMPLETEDWORK;
-    Cover.PERCENTOFSTOREDMATEIAL = m.PERCENTOFSTOREDMATEIAL;
+    // A percentage its field cannot hold shows at the field's limit; the
+    // print and the posting tell the clerk of it.
+    Cover.PERCENTOFCOMPLETEDWORK = DrawPercentInField(m.PERCENTOFCOMPLETEDWORK, 5);
+    Cover.PERCENTOFSTOREDMATEIAL = DrawPercentInField(m.PERCENTOFSTOREDMATEIAL, 5);
     Cover.TOTRETAINAGE = m.TOTRETAINAGE;
     Cover.TOTEARNLESSRETAIN = m.TOTEARNLESSRETAIN;
     Cover.PREVIOUSCERTIFICATES = m.PREVIOUSCERTIFICATES;
@@ -775,8 +777,8 @@ private:
     Totals.BALANCE = t.balance;
     Totals.RETAINAGE = t.retainage;
     Totals.PREVIOUSBILLED = t.previousBilled;
-    Totals.PERCENTBILLED = t.percentBilled;
-    Totals.PERCENTRETAINED = t.percentRetained;
+    Totals.PERCENTBILLED = DrawPercentInField(t.percentBilled, 7);
+    Totals.PERCENTRETAINED = DrawPercentInField(t.percentRetained, 7);
   }
 
   const SheetRow* currentRow() const {

@@ -330,3 +330,28 @@ TEST(DrawFormSheet, ChangeOrdersInsideTheLinesAddToTheCurrentContract) {
 
 }  // namespace
 }  // namespace kv::testing
+
+namespace kv::testing {
+namespace {
+
+// A percent too large for its field is kept at the field's limit with its
+// sign; one that fits is kept to the field's places.
+TEST(DrawPercentInField, KeepsAPercentTheFieldCannotHoldAtItsLimit) {
+  struct Case {
+    const char* percent;
+    int digits, places;
+    const char* kept;
+  };
+  const Case cases[] = {
+      {"1500.00", 5, 2, "999.99"},  {"-1500.00", 5, 2, "-999.99"}, {"999.994", 5, 2, "999.99"},
+      {"999.995", 5, 2, "999.99"},  {"45.678", 5, 2, "45.68"},     {"0", 5, 2, "0.00"},
+      {"150000.0", 5, 1, "9999.9"}, {"1500.0", 5, 1, "1500.0"},    {"123456.789", 7, 2, "99999.99"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(DrawPercentInField(testsupport::money(c.percent), c.digits, c.places).toString(c.places), c.kept)
+        << c.percent << " in " << c.digits << "," << c.places;
+  }
+}
+
+}  // namespace
+}  // namespace kv::testing
