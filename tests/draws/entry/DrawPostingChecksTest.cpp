@@ -99,6 +99,15 @@ INSTANTIATE_TEST_SUITE_P(
                      [] { DrawPostingChecks::changeLine("102400", "03", [] { JCP.CURRENTBILLED = money("100000.00"); }); },
                      "expect message \"greater than the total contract amount\"\n"
                      "answer 2\n"},
+        // 47,000.00 before, 19,000.00 of work and 74,000.00 of material
+        // stored this period: 140,000.00 of the 135,000.00 scheduled.
+        PostingCheck{"OverBillingByStoredMaterial", "102400",
+                     [] {
+                       DrawPostingChecks::changeLine("102400", "03",
+                                                     [] { JCP.CURRENTSTOREDMATERIAL = money("70000.00"); });
+                     },
+                     "expect message \"greater than the total contract amount\"\n"
+                     "answer 2\n"},
         PostingCheck{"MissingInvoiceNumber", "102400",
                      [] {
                        DrawPostingChecks::changeJob("102400", [] {

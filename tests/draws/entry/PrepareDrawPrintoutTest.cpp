@@ -232,6 +232,46 @@ TEST_F(PrepareDrawPrintoutTest, ChangeOrdersInsideThePhasesAddToTheirLines) {
   EXPECT_EQ(d.MOD.COCOMPSTORETODATE, money("0"));
 }
 
+// A change order still pending is no part of its line's scheduled value, as
+// it is none of line 2: the lines' scheduled values and change orders foot
+// to lines 3 and 2, and line 3 is line 1 plus line 2.
+TEST_F(PrepareDrawPrintoutTest, APendingChangeOrderStaysOutOfItsLinesScheduledValue) {
+  fetchJob();
+  JCH.AIAChangeOrdersInPhases = 1;
+  PUT(JCHEADER);
+  for (ULONG id : {1u, 2u, 3u}) {
+    JCP = line(id);
+    JCP.ORIGINALCONTRACTAMOUNT = JCP.CONTRACTAMOUNT;
+    PUT(JCPHASE);
+  }
+  // CO-01 (approved, 8,000.00) and CO-03 (pending, 3,000.00, dated within
+  // the period) both change line 01.
+  for (ULONG coid : {1u, 3u}) {
+    CLEAR(JCCOH);
+    JCCO.COID = coid;
+    GET(JCCOH, JCCOHRecord::KEYCOID);
+    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+    JCCO.PHASEID = 1;
+    if (coid == 3) {
+      JCCO.STATUS = "Pending";
+      JCCO.APPROVEDDATE = DATE(3, 20, 2025);
+    }
+    PUT(JCCOH);
+  }
+  const DrawPrintout& d = prepare();
+  EXPECT_EQ(d.PHQ[0].CHANGEORDERS, money("8000.00"));
+  EXPECT_EQ(d.PHQ[0].CONTRACTAMOUNT, money("48000.00"));
+  Decimal scheduled, changes;
+  for (const DrawPhaseRow& row : d.PHQ) {
+    scheduled += row.CONTRACTAMOUNT;
+    changes += row.CHANGEORDERS;
+  }
+  EXPECT_EQ(d.MOD.NTCHGCHANGEORDER, money("8000.00"));
+  EXPECT_EQ(changes, d.MOD.NTCHGCHANGEORDER);
+  EXPECT_EQ(scheduled, d.MOD.CONTRACTSUMTODATE);
+  EXPECT_EQ(d.MOD.CONTRACTSUMTODATE, d.MOD.ORIGINALCONTRACTSUM + d.MOD.NTCHGCHANGEORDER);
+}
+
 TEST_F(PrepareDrawPrintoutTest, UnderAnotherStationsLockNothingIsWrittenAndItIsTold) {
   JCP = line(1);
   JCP.PRIORRETAINAGE = money("2999.40");

@@ -186,3 +186,34 @@ expect closed 2
 
 }  // namespace
 }  // namespace kv::testing
+
+namespace kv::testing {
+namespace {
+
+// A current retainage follows its work, stored material and rate when they
+// change, not the opening of the form or a print: 0.50 held on 5.00 of
+// stored material and a partial release of 0.75 stay as entered, both
+// within a dollar of this period's work at the rate (none).
+TEST_F(UpdateAIATest, ACurrentRetainageStaysAsEnteredWhenTheFormOpensAndPrints) {
+  changeLine("102500", "01", [] {
+    JCP.CURRENTSTOREDMATERIAL = testsupport::money("5.00");
+    JCP.CURRENTRETAINAGE = testsupport::money("0.5000");
+  });
+  changeLine("102600", "02", [] { JCP.CURRENTRETAINAGE = testsupport::money("-0.7500"); });
+  auto kept = ProcedureRegistry::instance().replace("PrintAIADraw", [] {});
+  for (const char* job : {"102500", "102600"}) {
+    testsupport::RecordedRun r = run("UpdateAIA", 2, "fetch JCHEADER KEYJOBID \"" + std::string(job) + R"S("
+window "Contractor Draw Request"
+select ?CURRENTTAB 2
+press ?PRINTAPP
+press ?CANCEL
+)S");
+    EXPECT_EQ(r.result.status, 0) << job << " " << r.result.failure << "\n" << r.trace();
+  }
+  ProcedureRegistry::instance().replace("PrintAIADraw", kept);
+  EXPECT_EQ(Decimal(line("102500", "01").CURRENTRETAINAGE).toString(4), "0.5000");
+  EXPECT_EQ(Decimal(line("102600", "02").CURRENTRETAINAGE).toString(4), "-0.7500");
+}
+
+}  // namespace
+}  // namespace kv::testing
