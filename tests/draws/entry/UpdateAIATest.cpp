@@ -25,6 +25,11 @@ expect field ?MOD:CURRENTPAYMENT "$22,950.00"
 expect field ?MOD:INVOICENO "Draw-004"
 select ?CURRENTTAB 2
 expect field ?CHANGEORDERS "&Add Change Orders (1)"
+expect heading ?BROWSE:1 7 "Work Completed|Prev. App."
+expect heading ?BROWSE:1 8 "Work Completed|This App."
+expect heading ?BROWSE:1 10 "Completed|Amount"
+expect heading ?BROWSE:1 13 "Retainage|Amount"
+expect heading ?BROWSE:1 14 "Retainage|%"
 expect rows ?BROWSE:1 6
 expect row ?BROWSE:1 1 "~partialg.ico	01	Site work and foundations"
 expect row ?BROWSE:1 3 "~checkoff.ico	03"
