@@ -199,6 +199,15 @@ private:
       SELECT(Form.number("?MOD:BATCHID"));
       return;
     }
+    // The posting of a repeating batch refuses a draw billing: it is told
+    // now, while another batch can still be chosen.
+    if (repeatingBatch()) {
+      MESSAGE("Batch " + std::to_string(BatchID) + " is a repeating batch.  A Draw Billing cannot be posted as "
+              "part of a|repeating batch: please select a batch that does not repeat.",
+              "Draw Billing Cannot Be Posted", Icon::Exclamation);
+      SELECT(Form.number("?MOD:BATCHID"));
+      return;
+    }
     LOGOUT(5, SYSTEMS, JCPHASE, JCHEADER, ARINV, ARINVB, ARDETB, ARRETRECB, JCBILLHD);
     if (ERRORCODE() != 0) {
       const std::string product = CLIP(GNAME.view());
@@ -235,6 +244,13 @@ private:
     linkHistory(made);
     finish(made, amount, sums);
     POST(Event::CloseWindow);
+  }
+
+  bool repeatingBatch() {
+    CLEAR(ARBATCH);
+    ARB.BatchID = static_cast<USHORT>(BatchID);
+    GET(ARBATCH, ARBATCHRecord::KEYBATCHID);
+    return ERRORCODE() == 0 && ARB.REPEATING == 1;
   }
 
   // A set-up that cannot be read is told with the run's other failures.

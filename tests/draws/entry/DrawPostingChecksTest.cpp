@@ -149,9 +149,19 @@ INSTANTIATE_TEST_SUITE_P(
                      "answer 1\n"
                      "window \"Create an A/R Invoice from a Draw Request\"\n"
                      "press ?CANCELBUTTON\n"},
-        PostingCheck{"AnUnpostedDrawInvoiceOfTheJob", "102400", [] { addUnposted("102400", "21", 2, 1); },
+        // The demo's batch 23 repeats monthly: its posting would refuse the
+        // billing, so the billing is refused now.
+        PostingCheck{"ARepeatingBatch", "102400", [] {},
                      ToTheInvoiceWindow +
                          "type ?MOD:BATCHID \"23\"\n"
+                     "press ?OKBUTTON\n"
+                     "expect message \"Batch 23 is a repeating batch.\"\n"
+                     "answer 1\n"
+                     "window \"Create an A/R Invoice from a Draw Request\"\n"
+                     "press ?CANCELBUTTON\n"},
+        PostingCheck{"AnUnpostedDrawInvoiceOfTheJob", "102400", [] { addUnposted("102400", "21", 2, 1); },
+                     ToTheInvoiceWindow +
+                         "type ?MOD:BATCHID \"24\"\n"
                      "press ?OKBUTTON\n"
                      "expect message \"already exists for this job in Invoice Batch no. 21.\"\n"
                      "answer 1\n"
