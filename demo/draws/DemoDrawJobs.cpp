@@ -7,7 +7,8 @@
 // (2025-03-10, 8,000.00), both in the draw; CO-03 (2025-04-05, 3,000.00)
 // is not. Its cover sheet: contract 125,000.00 + 10,000.00 = 135,000.00,
 // completed and stored 72,500.00, retainage 7,250.00, payment due 22,950.00.
-// 102500 Maple Court Townhomes awaits its first draw. 102600 Harbor Point
+// 102500 Maple Court Townhomes awaits its first draw, dated the day it is
+// prepared. 102600 Harbor Point
 // Fire Station has billed its whole contract in six applications (invoices
 // HPFS-001 to HPFS-006, demo/draws/DemoRetentionJobBillings.cpp) and holds
 // 8,000.00 of retainage on its lines: its application 7 is the retention
@@ -124,8 +125,12 @@ bool makeDrawJobs(DemoContext& demo) {
     JCH.AppNo = j.appNo;
     JCH.DefaultAIARetainage = 10;
     JCH.AIAInvoiceNoPrefix = j.invoicePrefix;
-    JCH.AIAEndDate = DATE(3, 31, 2025);
-    JCH.AIACURRENTAPPDATE = DATE(3, 31, 2025);
+    // A job awaiting its first draw has no application dated yet: its
+    // first application is dated the day it is prepared.
+    if (std::atol(j.appNo) != 0) {
+      JCH.AIAEndDate = DATE(3, 31, 2025);
+      JCH.AIACURRENTAPPDATE = DATE(3, 31, 2025);
+    }
     JCH.Latitude = "Include";
     JCH.ArchitectName = "Hollis & Crane Architects";
     JCH.ArchitectCity = "Knoxville";

@@ -184,6 +184,9 @@ public:
     if (!PrimeJobWorksheet(*this, QuickWindow)) return Level::Notify;
     ApplicationDate = DATE(JCH.AIACURRENTAPPDATE).empty() ? TODAY() : static_cast<LONG>(JCH.AIACURRENTAPPDATE);
     if (std::atol(CLIP(JCH.AppNo.view()).c_str()) == 0) JCH.AppNo = "1";
+    // An application not dated yet (a job's first) covers the period to
+    // today, as it is dated today.
+    if (DATE(JCH.AIAEndDate).empty()) JCH.AIAEndDate = TODAY();
     if (Writes) rederiveRetainage();
     OpenFrameWindow(QuickWindow, &Names);
     RememberEntries({"?JCH:AIACounty", "?JCH:AIAInvoiceNo", "?JCH:AIAInvoiceNoPrefix", "?JCH:AIAState", "?JCH:AppNo",
