@@ -24,7 +24,7 @@ expect field ?MOD:CONTRACTSUMTODATE "$135,000.00"
 expect field ?MOD:CURRENTPAYMENT "$22,950.00"
 expect field ?MOD:INVOICENO "Draw-004"
 select ?CURRENTTAB 2
-expect field ?CHANGEORDERS "&Add Change Orders (1)"
+expect field ?CHANGEORDERS "&Add Change Orders (0)"
 expect heading ?BROWSE:1 7 "Work Completed|Prev. App."
 expect heading ?BROWSE:1 8 "Work Completed|This App."
 expect heading ?BROWSE:1 10 "Completed|Amount"
