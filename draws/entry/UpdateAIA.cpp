@@ -108,7 +108,7 @@ struct SheetRow {
   DECIMAL<15, 2> BilledToDate;
   REAL CompletedPercent = 0;
   DECIMAL<15, 2> Balance;
-  DECIMAL<11, 4> Retainage;
+  DECIMAL<15, 4> Retainage;  // the line's retainage to date, as wide as its own fields
   REAL RetainagePercent = 0;
   DECIMAL<15, 2> PRIORQUANTITY;
   DECIMAL<15, 2> CURRENTQUANTITY;

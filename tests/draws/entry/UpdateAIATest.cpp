@@ -222,3 +222,33 @@ press ?CANCEL
 
 }  // namespace
 }  // namespace kv::testing
+
+namespace kv::testing {
+namespace {
+
+// A line of a large contract retains more than ten million: the form shows
+// the line with its retainage to date, and its line form opens on it.
+TEST_F(UpdateAIATest, ALineRetainingMoreThanTenMillionOpens) {
+  changeLine("102500", "02", [] {
+    JCP.CONTRACTAMOUNT = JCP.ORIGINALCONTRACTAMOUNT = testsupport::money("150000000.00");
+    JCP.PRIORBILLED = testsupport::money("120000000.00");
+    JCP.PRIORRETAINAGE = testsupport::money("12000000.0000");
+    JCP.PRIORAMOUNTDUE = testsupport::money("108000000.00");
+  });
+  testsupport::RecordedRun r = run("UpdateAIA", 2, R"S(fetch JCHEADER KEYJOBID "102500"
+window "Contractor Draw Request"
+select ?CURRENTTAB 2
+expect row ?BROWSE:1 2 "12,000,000.00"
+select ?BROWSE:1 2
+press ?CHANGEPHASE
+window "Changing a Billing Phase"
+expect field ?RETAINAGE "12,000,000.00"
+press ?CANCEL
+window "Contractor Draw Request"
+press ?CANCEL
+)S");
+  EXPECT_EQ(r.result.status, 0) << r.result.failure << "\n" << r.trace();
+}
+
+}  // namespace
+}  // namespace kv::testing
