@@ -13,6 +13,7 @@
 #include "platform/data/Levels.h"
 #include "platform/data/OpenedFor.h"
 #include "platform/data/Scan.h"
+#include "platform/data/ScanMatchingFields.h"
 #include "platform/dictionary/JCBILLHD.h"
 #include "platform/dictionary/JCHEADER.h"
 #include "platform/dictionary/JCPHASE.h"
@@ -72,25 +73,22 @@ void advanceJob(JCHEADERRecord& job, DATE applicationDate, ToldFileSteps& writes
   writes.check("Write JCHeader Record (1)");
 }
 
+// Every line's figures moved, in one reading of the lines inside the
+// posting's transaction.
 void moveLines(const std::string& jobID, ToldFileSteps& writes) {
   std::map<ULONG, Decimal> chosen;
   for (const StoredMaterialRow& row : ThisThreadDrawPosting().StoredMaterialsQueue) chosen[row.recordID] = row.selected;
-  std::vector<std::int64_t> positions;
   CLEAR(JCPHASE);
   JCP.JOBID = jobID;
-  ScanResult scan = ScanMatching(JCPHASERecord::KEYJOBID, 1, [&] { positions.push_back(POSITION(JCPHASE)); });
-  if (scan.failed()) writes.check("Reading JCPhase");
-  for (std::int64_t position : positions) {
-    GET(JCPHASE, position);
-    writes.check("Reading JCPhase");
-    if (ERRORCODE() != 0) continue;
+  ScanResult scan = ScanMatching(JCPHASERecord::KEYJOBID, 1, [&] {
     auto row = chosen.find(JCP.RECORDID);
     Decimal moved =
         row == chosen.end() ? Decimal() : DrawStoredTransfer(row->second, Decimal(JCP.CURRENTSTOREDMATERIAL));
     TakeDrawLinePostingFigures(JCP, PostDrawLine(DrawLinePostingFiguresOf(JCP), moved));
     PUT(JCPHASE);
     writes.check("Writing JCPhase (1)");
-  }
+  });
+  if (scan.failed()) writes.check("Reading JCPhase");
 }
 
 }  // namespace DrawPostingInternal
@@ -105,7 +103,9 @@ bool FindDrawPostingKinds(const std::string& jobID) {
   DrawPostingKinds kinds;
   CLEAR(JCPHASE);
   JCP.JOBID = jobID;
-  ScanResult scan = ScanMatching(JCPHASERecord::KEYJOBID, 1, [&] {
+  ScanResult scan = ScanMatchingFields(
+      JCPHASERecord::KEYJOBID, 1,
+      {&JCP.CONTRACTAMOUNT, &JCP.CURRENTBILLED, &JCP.CURRENTSTOREDMATERIAL, &JCP.CURRENTRETAINAGE}, [&] {
     AddDrawPostingKind(kinds, JCP.CONTRACTAMOUNT, JCP.CURRENTBILLED, JCP.CURRENTSTOREDMATERIAL, JCP.CURRENTRETAINAGE);
     return kinds.currentBilling && kinds.retentionRelease ? ScanStep::Stop : ScanStep::Next;
   });
@@ -128,7 +128,8 @@ bool FillStoredMaterials(const std::string& jobID) {
   rows.clear();
   CLEAR(JCPHASE);
   JCP.JOBID = jobID;
-  ScanResult scan = ScanMatching(JCPHASERecord::KEYJOBID, 1, [&] {
+  ScanResult scan = ScanMatchingFields(
+      JCPHASERecord::KEYJOBID, 1, {&JCP.CURRENTSTOREDMATERIAL, &JCP.DESCRIPTION, &JCP.RECORDID}, [&] {
     if (Decimal(JCP.CURRENTSTOREDMATERIAL).isZero()) return;
     std::string description = CLIP(JCP.DESCRIPTION.view());
     rows.push_back({description.substr(0, std::min<std::size_t>(description.size(), 50)), JCP.CURRENTSTOREDMATERIAL,

@@ -30,6 +30,7 @@
 #include "platform/data/OpenedFor.h"
 #include "platform/data/Levels.h"
 #include "platform/data/Scan.h"
+#include "platform/data/ScanMatchingFields.h"
 #include "platform/dictionary/ARBATCH.h"
 #include "platform/dictionary/ARCUST.h"
 #include "platform/dictionary/ARDETB.h"
@@ -72,12 +73,6 @@ namespace GenerateAIABillingInternal {
 
 const char* const Title = "Create an A/R Invoice from a Draw Request";
 constexpr BYTE LineItemBilling = 1;
-
-// The draw lines as the run reads them, with their position for writing.
-struct DrawLine {
-  std::int64_t position = 0;
-  JCPHASERecord record;
-};
 
 class ThisWindow : public BatchBillingWindow {
 public:
@@ -175,7 +170,7 @@ private:
     bool own = false;
     CLEAR(JCPHASE);
     JCP.JOBID = Job.JobID;
-    (void)ScanMatching(JCPHASERecord::KEYJOBID, 1, [&] {
+    (void)ScanMatchingFields(JCPHASERecord::KEYJOBID, 1, {&JCP.INCOMEACCOUNT}, [&] {
       const std::string account = CLIP(JCP.INCOMEACCOUNT.view());
       own = !account.empty() && account != "0" && account != CLIP(Job.IncomeControl.view());
       return own ? ScanStep::Stop : ScanStep::Next;
@@ -227,12 +222,11 @@ private:
               "Draw Progress Billing Already Exists", Icon::Exclamation);
       return;
     }
-    std::vector<DrawLine> lines = readLines();
     advanceJob();
     ULONG made = 0;
     Decimal amount;
     percentLimits_ = DrawPercentLimits{};
-    const DrawBillingSums sums = billLines(lines, made, amount);
+    const DrawBillingSums sums = billLines(made, amount);
     percentLimits_.tell(Title);
     if (made == 0 && !sums.released.isZero()) {
       if (!billRetention(sums.released, made, amount)) {
@@ -278,15 +272,6 @@ private:
       return ScanStep::Stop;
     });
     return batch;
-  }
-
-  std::vector<DrawLine> readLines() {
-    std::vector<DrawLine> lines;
-    CLEAR(JCPHASE);
-    JCP.JOBID = Job.JobID;
-    ScanResult scan = ScanMatching(JCPHASERecord::KEYJOBID, 1, [&] { lines.push_back({POSITION(JCPHASE), JCP}); });
-    if (scan.failed()) writes_.check("Writing JCPhase");
-    return lines;
   }
 
   void advanceJob() {
@@ -343,9 +328,10 @@ private:
     return inv;
   }
 
-  // Every line's part in the invoice, its figures moved into the prior ones;
-  // the progress or line-item invoice inserted when it bills something.
-  DrawBillingSums billLines(std::vector<DrawLine>& lines, ULONG& made, Decimal& amount) {
+  // Every line's part in the invoice, its figures moved into the prior ones,
+  // in one reading of the lines inside the run's transaction; the progress
+  // or line-item invoice inserted when it bills something.
+  DrawBillingSums billLines(ULONG& made, Decimal& amount) {
     const bool lineItems = BillType == LineItemBilling;
     InvoiceType kind = lineItems ? InvoiceType::TimeAndMaterial : InvoiceType::ProgressBilling;
     ARINVBRecord inv = startInvoice(TypeByte(kind));
@@ -354,8 +340,10 @@ private:
     DrawBillingSums sums;
     int textAnswer = 0;  // 0 not asked, 1 yes, 2 no
     std::vector<ULONG> written;
-    for (DrawLine& line : lines) {
-      JCPHASERecord& l = line.record;
+    CLEAR(JCPHASE);
+    JCP.JOBID = Job.JobID;
+    ScanResult scan = ScanMatching(JCPHASERecord::KEYJOBID, 1, [&] {
+      const JCPHASERecord& l = JCP;
       const Decimal stored = l.CURRENTSTOREDMATERIAL;
       if (lineItems) {
         const bool text = l.TEXTFLAG == 1 && !CLIP(l.TEXT.view()).empty();
@@ -373,8 +361,9 @@ private:
       const bool withheld = DrawRetainageWithheld(l.CONTRACTAMOUNT, DrawLineBilled(l.CURRENTBILLED, stored),
                                                   l.CURRENTRETAINAGE);
       AddDrawLineToBilling(sums, l.CONTRACTAMOUNT, l.CURRENTBILLED, stored, l.CURRENTRETAINAGE);
-      moveLine(line, stored, withheld || (releaseOnly && !Decimal(l.CURRENTRETAINAGE).isZero()));
-    }
+      moveLine(stored, withheld || (releaseOnly && !Decimal(l.CURRENTRETAINAGE).isZero()));
+    });
+    if (scan.failed()) writes_.check("Writing JCPhase (1)");
     inv.AMOUNT = sums.billed;
     inv.RETENTION = DrawBillingRetention(sums);
     inv.PERCENTBILLED = DrawPercentBilled(sums.billed, Job.Billed, Job.CurrentContract).toDouble();
@@ -490,12 +479,9 @@ private:
     ReleaseAutoNumber(ARINVB);
   }
 
-  // The line's current figures into its prior ones; its retainage too when
+  // The current line's figures into its prior ones; its retainage too when
   // withheld (a release of a draw that also bills work stays current).
-  void moveLine(DrawLine& line, const Decimal& stored, bool retainageMoves) {
-    GET(JCPHASE, line.position);
-    writes_.check("Writing JCPhase (1)");
-    if (ERRORCODE() != 0) return;
+  void moveLine(const Decimal& stored, bool retainageMoves) {
     JCP.STOREDTOTRANSFER = Decimal();
     TakeDrawLinePostingFigures(JCP, PostDrawLine(DrawLinePostingFiguresOf(JCP), stored, retainageMoves));
     PUT(JCPHASE);

@@ -8,7 +8,9 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "draws/entry/DrawPrintout.h"
@@ -21,7 +23,9 @@
 #include "platform/data/FileStatements.h"
 #include "platform/data/Levels.h"
 #include "platform/data/OpenedFor.h"
+#include "platform/data/AddBatch.h"
 #include "platform/data/Scan.h"
+#include "platform/data/ScanMatchingFields.h"
 #include "platform/dictionary/ARCUST.h"
 #include "platform/dictionary/JCBILLDET.h"
 #include "platform/dictionary/JCBILLHD.h"
@@ -58,17 +62,14 @@ struct Job {
   bool counts(const DrawChangeOrder& co) const { return DrawChangeOrderCounts(co, periodTo); }
 };
 
-// The job's lines; `held` goes false when they could not all be read (told).
-std::vector<JCPHASERecord> readLines(const std::string& jobID, bool& held) {
-  std::vector<JCPHASERecord> lines;
-  CLEAR(JCPHASE);
-  JCP.JOBID = jobID;
-  ScanResult scan = ScanMatching(JCPHASERecord::KEYJOBID, 1, [&] { lines.push_back(JCP); });
-  if (scan.failed()) {
-    MESSAGE(ERROR() + " Reading JCPhase", "Draw Printout", Icon::Hand);
-    held = false;
-  }
-  return lines;
+// The fields of a line that the printout and its history read.
+FieldsRead lineFields() {
+  return {&JCP.COID,          &JCP.PRIORAMOUNTDUE,   &JCP.RECORDID,        &JCP.PHASENUMBER,
+          &JCP.ORIGINALCONTRACTAMOUNT, &JCP.CONTRACTAMOUNT, &JCP.DESCRIPTION, &JCP.SORTID,
+          &JCP.TEXTFLAG,      &JCP.TEXT,             &JCP.PRIORQUANTITY,   &JCP.CURRENTQUANTITY,
+          &JCP.PRIORBILLED,   &JCP.CURRENTBILLED,    &JCP.CURRENTSTOREDMATERIAL, &JCP.PRIORSTOREDMATERIALS,
+          &JCP.AIARETAINAGE,  &JCP.CHANGEORDERID,    &JCP.CURRENTAMOUNTDUE, &JCP.ESTIMATEDQUANTITY,
+          &JCP.UNITNAME,      &JCP.PRIORRETAINAGE,   &JCP.CURRENTRETAINAGE};
 }
 
 // The snapshot header of the job's current application, created when it has
@@ -116,11 +117,16 @@ ULONG currentSnapshot(const Job& job, bool& held) {
   return found;
 }
 
-// The billed figures of a row, its prior retainage as re-derived at the
+// A line whose prior retainage the preparation brings back to its rate.
+struct RetainageCorrection {
+  ULONG recordID;
+  Decimal priorRetainage;
+};
+
+// The billed figures of a row and its prior retainage as re-derived at the
 // line's rate (the current one stays as entered, as the draw form keeps
-// it); a line whose prior retainage moved is written back when `write`
-// holds, `held` going false when it could not be.
-void fillBilledFigures(DrawPhaseRow& row, JCPHASERecord& line, bool write, bool& held) {
+// it); a line whose prior retainage moved is noted in `corrections`.
+void fillBilledFigures(DrawPhaseRow& row, JCPHASERecord& line, std::vector<RetainageCorrection>& corrections) {
   row.PRIORUNITS = line.PRIORQUANTITY;
   row.CURRENTUNITS = line.CURRENTQUANTITY;
   row.PRIORBILLED = line.PRIORBILLED;
@@ -133,38 +139,70 @@ void fillBilledFigures(DrawPhaseRow& row, JCPHASERecord& line, bool write, bool&
   row.AMOUNTDUE = line.CURRENTAMOUNTDUE;
   FillDrawUnitTexts(row, line.ESTIMATEDQUANTITY, line.CONTRACTAMOUNT, line.UNITNAME.view());
   Decimal prior = RederivedRetainage(line.PRIORRETAINAGE, line.PRIORBILLED, line.AIARETAINAGE);
-  bool moved = prior != Decimal(line.PRIORRETAINAGE);
+  if (prior != Decimal(line.PRIORRETAINAGE)) corrections.push_back({line.RECORDID, prior});
   line.PRIORRETAINAGE = prior;
   row.PRIORRETAINAGE = prior;
   row.CURRENTRETAINAGE = line.CURRENTRETAINAGE;
-  if (!moved || !write) return;
-  CLEAR(JCPHASE);
-  JCP.RECORDID = line.RECORDID;
-  GET(JCPHASE, JCPHASERecord::KEYRECORDID);
-  if (ERRORCODE() != 0) return;
-  JCP.PRIORRETAINAGE = prior;
-  PUT(JCPHASE);
-  if (ERRORCODE() != 0) {
-    MESSAGE(ERROR() + " Saving JCPhase", "Draw Printout", Icon::Hand);
-    held = false;
+}
+
+// Writes the corrected prior retainage of each line; `held` goes false
+// when one could not be written (told).
+void writeCorrections(const std::vector<RetainageCorrection>& corrections, bool& held) {
+  for (const RetainageCorrection& c : corrections) {
+    CLEAR(JCPHASE);
+    JCP.RECORDID = c.recordID;
+    GET(JCPHASE, JCPHASERecord::KEYRECORDID);
+    if (ERRORCODE() != 0) continue;
+    JCP.PRIORRETAINAGE = c.priorRetainage;
+    PUT(JCPHASE);
+    if (ERRORCODE() != 0) {
+      MESSAGE(ERROR() + " Saving JCPhase", "Draw Printout", Icon::Hand);
+      held = false;
+    }
   }
 }
 
-// False when the line could not be written (told). A percentage too large
-// for its field is kept at the field's limit in `limits`.
-bool insertHistoryLine(const Job& job, ULONG billingID, const JCPHASERecord& line, DrawPercentLimits& limits) {
-  CLEAR(JCBILLDET);
-  if (ACCESS::JCBILLDET.TryPrimeAutoInc() != Level::Benign) {
-    MESSAGE(ERROR() + " Autoincrementing JCBillDet");
+// The snapshot's lines, added a batch of rows at a time and numbered on
+// from the first number the file gives: the preparation's transaction
+// keeps other stations from the file meanwhile.
+class HistoryLines {
+public:
+  HistoryLines(const Job& job, ULONG billingID, DrawPercentLimits& limits)
+      : job_(job), billingID_(billingID), limits_(limits) {}
+
+  // False when the line could not be written (told). A percentage too
+  // large for its field is kept at the field's limit.
+  bool add(const JCPHASERecord& line) {
+    if (next_ == 0) {
+      CLEAR(JCBILLDET);
+      if (!ReserveAutoNumber(JCBILLDET)) {
+        MESSAGE(ERROR() + " Autoincrementing JCBillDet");
+        return false;
+      }
+      next_ = JCBD.DETAILID;
+    }
+    CLEAR(JCBILLDET);
+    JCBD.DETAILID = next_++;
+    fill(line);
+    if (rows_.add()) return true;
+    MESSAGE(ERROR() + " Inserting JCBillDet");
     return false;
   }
-  JCBD.JOBID = job.id;
-  JCBD.BILLINGID = billingID;
-  JCBD.PHASENUMBER = line.PHASENUMBER.view();
-  JCBD.PHASEID = line.RECORDID;
-  JCBD.TEXTFLAG = line.TEXTFLAG;
-  JCBD.TEXT = line.TEXT.view();
-  if (line.TEXTFLAG == 0) {
+  bool flush() {
+    if (rows_.flush()) return true;
+    MESSAGE(ERROR() + " Inserting JCBillDet");
+    return false;
+  }
+
+private:
+  void fill(const JCPHASERecord& line) {
+    JCBD.JOBID = job_.id;
+    JCBD.BILLINGID = billingID_;
+    JCBD.PHASENUMBER = line.PHASENUMBER.view();
+    JCBD.PHASEID = line.RECORDID;
+    JCBD.TEXTFLAG = line.TEXTFLAG;
+    JCBD.TEXT = line.TEXT.view();
+    if (line.TEXTFLAG != 0) return;
     DrawLineAmounts a{line.CONTRACTAMOUNT,    line.PRIORBILLED,      line.CURRENTBILLED,
                       line.CURRENTSTOREDMATERIAL, line.PRIORRETAINAGE, line.CURRENTRETAINAGE,
                       line.PRIORAMOUNTDUE,    line.AIARETAINAGE};
@@ -177,34 +215,41 @@ bool insertHistoryLine(const Job& job, ULONG billingID, const JCPHASERecord& lin
     JCBD.CURRENTSTOREDMATERIAL = line.CURRENTSTOREDMATERIAL;
     JCBD.PRIORBILLED = line.PRIORBILLED;
     JCBD.COMPLETEDTODATE = h.completedToDate;
-    JCBD.QUANTITYTODATE = Decimal(line.PRIORQUANTITY) + Decimal(line.CURRENTQUANTITY);
+    JCBD.QUANTITYTODATE = DrawUnitsToDate(line.PRIORQUANTITY, line.CURRENTQUANTITY);
     JCBD.RETAINAGETODATE = h.retainageToDate;
     JCBD.STOREDTODATE = h.storedToDate;
     const std::string label = DrawPercentLimits::lineLabel(line.PHASENUMBER.view());
-    limits.keep(JCBD.PERCENTTHISPERIOD, h.percentThisPeriod, label);
-    limits.keep(JCBD.RETAINAGEPERCENT, h.retainagePercent, label);
+    limits_.keep(JCBD.PERCENTTHISPERIOD, h.percentThisPeriod, label);
+    limits_.keep(JCBD.RETAINAGEPERCENT, h.retainagePercent, label);
     JCBD.BALANCETOFINISH = h.balanceToFinish;
     JCBD.AMOUNTDUE = line.CURRENTAMOUNTDUE;
   }
-  if (ACCESS::JCBILLDET.TryInsert() != Level::Benign) {
-    std::string error = ERROR();
-    ACCESS::JCBILLDET.CancelAutoInc();
-    MESSAGE(error + " Inserting JCBillDet");
-    return false;
-  }
-  return true;
-}
 
-// Steps through the job's lines into the queue (and the snapshot's lines);
-// `held` goes false when a line could not be read or written (told).
+  const Job& job_;
+  ULONG billingID_;
+  DrawPercentLimits& limits_;
+  AddBatch rows_{JCBILLDET};
+  ULONG next_ = 0;
+};
+
+// Steps through the job's lines into the queue (and the snapshot's lines,
+// with a history `billingID`): one reading of the fields the printout
+// takes; a line whose prior retainage is brought back to its rate is
+// written after the reading when `write` holds. `held` goes false when a
+// line could not be read or written (told).
 void queueLines(DrawPrintout& d, const Job& job, ULONG billingID, bool write, bool& held, DrawPercentLimits& limits) {
-  bool scheduledOnly = d.ScheduledValuesOnly != 0;
-  for (JCPHASERecord& line : readLines(job.id, held)) {
-    if (!DrawLineEntersDraw(job.changeOrders, job.changeOrdersInPhases, job.periodTo, line.COID)) continue;
+  const bool scheduledOnly = d.ScheduledValuesOnly != 0;
+  std::unordered_set<ULONG> queued;
+  std::vector<RetainageCorrection> corrections;
+  std::optional<HistoryLines> history;
+  if (!scheduledOnly && billingID != 0) history.emplace(job, billingID, limits);
+  CLEAR(JCPHASE);
+  JCP.JOBID = job.id;
+  ScanResult scan = ScanMatchingFields(JCPHASERecord::KEYJOBID, 1, lineFields(), [&] {
+    JCPHASERecord& line = JCP;
+    if (!DrawLineEntersDraw(job.changeOrders, job.changeOrdersInPhases, job.periodTo, line.COID)) return ScanStep::Next;
     d.MOD.PREVIOUSCERTIFICATES += Decimal(line.PRIORAMOUNTDUE);
-    bool queued = std::any_of(d.PHQ.begin(), d.PHQ.end(),
-                              [&](const DrawPhaseRow& r) { return r.RECORDID == line.RECORDID; });
-    if (queued) continue;
+    if (!queued.insert(line.RECORDID).second) return ScanStep::Next;
     DrawPhaseRow row;
     row.RECORDID = line.RECORDID;
     row.PHASENUMBER = CLIP(line.PHASENUMBER.view());
@@ -220,10 +265,20 @@ void queueLines(DrawPrintout& d, const Job& job, ULONG billingID, bool write, bo
     row.SORTID = line.SORTID;
     row.TEXTFLAG = line.TEXTFLAG;
     row.TEXT = CLIP(line.TEXT.view());
-    if (!scheduledOnly) fillBilledFigures(row, line, write, held);
-    d.PHQ.push_back(row);
-    if (!scheduledOnly && billingID != 0 && !insertHistoryLine(job, billingID, line, limits)) held = false;
+    if (!scheduledOnly) fillBilledFigures(row, line, corrections);
+    d.PHQ.push_back(std::move(row));
+    if (history && !history->add(line)) {
+      held = false;
+      return ScanStep::Stop;
+    }
+    return ScanStep::Next;
+  });
+  if (scan.failed()) {
+    MESSAGE(ERROR() + " Reading JCPhase", "Draw Printout", Icon::Hand);
+    held = false;
   }
+  if (history && held && !history->flush()) held = false;
+  if (write && held) writeCorrections(corrections, held);
   std::stable_sort(d.PHQ.begin(), d.PHQ.end(), [](const DrawPhaseRow& a, const DrawPhaseRow& b) {
     return a.CO != b.CO ? a.CO < b.CO : a.SORTID < b.SORTID;
   });
