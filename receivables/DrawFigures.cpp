@@ -110,6 +110,17 @@ void FinishDrawFormTotals(DrawFormTotals& t) {
   t.percentRetained = DrawPercent(t.retainage, t.billedToDate);
 }
 
+DrawFormTotals DrawFormTotalsOfSums(const DrawFormColumnSums& sums, const Decimal& changeOrders,
+                                    bool changeOrdersInPhases) {
+  const DrawLineAmounts all{sums.contractAmount, sums.priorBilled,      sums.currentBilled, sums.currentStored,
+                            sums.priorRetainage, sums.currentRetainage, sums.priorAmountDue, 0};
+  const Decimal contract = changeOrdersInPhases ? sums.originalContract + changeOrders : sums.contractAmount;
+  DrawFormTotals t;
+  AddDrawFormRow(t, all, sums.originalContract, changeOrdersInPhases ? changeOrders : Decimal(), contract);
+  FinishDrawFormTotals(t);
+  return t;
+}
+
 Decimal DrawBillingNetOfRetention(const Decimal& amount, const Decimal& retention) { return amount - retention; }
 
 Decimal DrawWorkToDate(const Decimal& priorBilled, const Decimal& currentBilled) { return priorBilled + currentBilled; }
@@ -128,9 +139,10 @@ Decimal DrawWorkForQuantity(const Decimal& quantity, const Decimal& unitPrice) {
 
 Decimal DrawPercentInField(const Decimal& percent, int digits, int places) {
   const Decimal rounded = percent.rounded(places);
-  Decimal limit = Decimal::fromScaled(1, 0);
-  for (int i = 0; i < digits - places; ++i) limit = limit * Decimal(10);
-  limit = limit - Decimal::fromScaled(1, places);
+  // The field's largest value: `digits` nines, `places` of them after the point.
+  Decimal::Mantissa nines = 1;
+  for (int i = 0; i < digits; ++i) nines *= 10;
+  const Decimal limit = Decimal::fromScaled(nines - 1, places);
   if (rounded > limit) return limit;
   if (rounded < -limit) return -limit;
   return rounded;

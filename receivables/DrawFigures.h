@@ -178,6 +178,19 @@ void AddDrawFormRow(DrawFormTotals& totals, const DrawLineAmounts& line, const D
 // The two percents, once every row is in.
 void FinishDrawFormTotals(DrawFormTotals& totals);
 
+// The same totals from the sums of the lines' stored figures, as the
+// database adds them up over every line of a long draw, and the change
+// orders the lines carry inside them (0 on a job that carries them as lines
+// of their own): each total follows from the sums as each row from its
+// line. With `changeOrdersInPhases` a line's current contract is its
+// original one and its change orders, else its scheduled value.
+struct DrawFormColumnSums {
+  Decimal originalContract, contractAmount, priorBilled, currentBilled, currentStored;
+  Decimal priorRetainage, currentRetainage, priorAmountDue;
+};
+DrawFormTotals DrawFormTotalsOfSums(const DrawFormColumnSums& sums, const Decimal& changeOrders,
+                                    bool changeOrdersInPhases);
+
 // A recent billing of the draw's owner as the draw form lists it: its
 // amount less the retention withheld.
 Decimal DrawBillingNetOfRetention(const Decimal& amount, const Decimal& retention);

@@ -22,7 +22,7 @@ std::string DrawPercentLimits::lineLabel(std::string_view phase) { return "line 
 
 void DrawPercentLimits::note(const std::string& label, const Decimal& percent, const Decimal& kept) {
   // A line whose several percentages overflow is named once, by its first.
-  if (std::any_of(lines_.begin(), lines_.end(), [&](const Kept& k) { return k.label == label; })) return;
+  if (!named_.insert(label).second) return;
   lines_.push_back({label, percent, kept});
 }
 

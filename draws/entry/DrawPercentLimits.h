@@ -7,6 +7,8 @@
 
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/runtime/Decimal.h"
@@ -20,9 +22,15 @@ public:
   // ("line 02", "cover line 5a").
   template <int Digits, int Places>
   void keep(DECIMAL<Digits, Places>& field, const Decimal& percent, const std::string& label) {
+    keep(field, percent, [&] { return label; });
+  }
+  // The same with the label made only for a percentage kept at its limit.
+  template <int Digits, int Places, class Label>
+    requires std::is_invocable_r_v<std::string, Label&>
+  void keep(DECIMAL<Digits, Places>& field, const Decimal& percent, Label label) {
     const Decimal kept = DrawPercentInField(percent, Digits, Places);
     field = kept;
-    if (kept != percent.rounded(Places)) note(label, percent, kept);
+    if (kept != percent.rounded(Places)) note(label(), percent, kept);
   }
   // The label of a draw line.
   static std::string lineLabel(std::string_view phase);
@@ -39,6 +47,7 @@ private:
     Decimal percent, kept;
   };
   std::vector<Kept> lines_;
+  std::unordered_set<std::string> named_;
 };
 
 }  // namespace kv

@@ -4,7 +4,10 @@
 #include <cstdint>
 #include <cstdlib>
 #include <map>
+#include <optional>
+#include <vector>
 
+#include "draws/entry/DrawLineCounts.h"
 #include "draws/entry/DrawPrintout.h"
 #include "draws/entry/PREPAREDRAWPRINTOUT.h"
 #include "platform/data/FileManager.h"
@@ -20,6 +23,7 @@
 #include "platform/runtime/Message.h"
 #include "platform/runtime/Procedures.h"
 #include "platform/runtime/Strings.h"
+#include "receivables/DrawLineSql.h"
 #include "receivables/DrawPostingFigures.h"
 
 namespace kv {
@@ -100,6 +104,13 @@ DrawPosting& ThisThreadDrawPosting() {
 
 bool FindDrawPostingKinds(const std::string& jobID) {
   DrawPosting& p = ThisThreadDrawPosting();
+  // The database counts them; the lines are read when it cannot.
+  if (const std::optional<std::vector<Decimal>> counted =
+          CountDrawLines(jobID, {DrawLineBillingWorkSql("p."), DrawLineReleaseToBillSql("p.")})) {
+    p.DrawHasCurrentBilling = counted->at(0).isZero() ? 0 : 1;
+    p.DrawHasRetentionRelease = counted->at(1).isZero() ? 0 : 1;
+    return true;
+  }
   DrawPostingKinds kinds;
   CLEAR(JCPHASE);
   JCP.JOBID = jobID;

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "draws/entry/DrawLineCounts.h"
 #include "draws/entry/DrawPercentLimits.h"
 #include "draws/entry/DrawPosting.h"
 #include "draws/entry/DrawPrintout.h"
@@ -60,6 +61,7 @@
 #include "platform/ui/Keys.h"
 #include "platform/ui/Requests.h"
 #include "platform/ui/WindowRuntime.h"
+#include "receivables/DrawLineSql.h"
 #include "receivables/DrawBillingFigures.h"
 #include "receivables/DrawPostingFigures.h"
 #include "receivables/InvoiceAmounts.h"
@@ -167,6 +169,11 @@ private:
   }
 
   bool linesHaveOwnIncomeAccounts() {
+    // The database counts them; the lines are read when it cannot.
+    if (const std::optional<std::size_t> counted = CountDrawLinesWhere(
+            CLIP(Job.JobID.view()), DrawLineOwnIncomeAccountCondition("p."), {CLIP(Job.IncomeControl.view())})) {
+      return *counted != 0;
+    }
     bool own = false;
     CLEAR(JCPHASE);
     JCP.JOBID = Job.JobID;

@@ -7,7 +7,9 @@
 #include "draws/entry/PREPAREDRAWPRINTOUT.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <unordered_set>
@@ -61,6 +63,25 @@ struct Job {
 
   bool counts(const DrawChangeOrder& co) const { return DrawChangeOrderCounts(co, periodTo); }
 };
+
+// A line's text field without its blanks at the end (and, `both`, at the
+// start). A long draw's description and text fields are mostly blanks,
+// stepped over eight at a time.
+std::string fieldText(std::string_view s, bool both = false) {
+  constexpr std::uint64_t blanks = 0x2020202020202020ull;
+  std::size_t n = s.size();
+  while (n >= 8) {
+    std::uint64_t word;
+    std::memcpy(&word, s.data() + n - 8, sizeof word);
+    if (word != blanks) break;
+    n -= 8;
+  }
+  while (n > 0 && s[n - 1] == ' ') --n;
+  std::size_t from = 0;
+  if (both)
+    while (from < n && s[from] == ' ') ++from;
+  return std::string(s.substr(from, n - from));
+}
 
 // The fields of a line that the printout and its history read.
 FieldsRead lineFields() {
@@ -134,7 +155,7 @@ void fillBilledFigures(DrawPhaseRow& row, JCPHASERecord& line, std::vector<Retai
   row.CURRENTSTOREDMATERIAL = line.CURRENTSTOREDMATERIAL;
   row.PRIORSTOREDMATERIAL = line.PRIORSTOREDMATERIALS;
   row.AIARETAINAGE = line.AIARETAINAGE;
-  row.CHANGEORDERID = CLIP(line.CHANGEORDERID.view());
+  row.CHANGEORDERID = fieldText(line.CHANGEORDERID.view());
   row.PREVIOUSBILLINGS = line.PRIORBILLED;
   row.AMOUNTDUE = line.CURRENTAMOUNTDUE;
   FillDrawUnitTexts(row, line.ESTIMATEDQUANTITY, line.CONTRACTAMOUNT, line.UNITNAME.view());
@@ -218,7 +239,7 @@ private:
     JCBD.QUANTITYTODATE = DrawUnitsToDate(line.PRIORQUANTITY, line.CURRENTQUANTITY);
     JCBD.RETAINAGETODATE = h.retainageToDate;
     JCBD.STOREDTODATE = h.storedToDate;
-    const std::string label = DrawPercentLimits::lineLabel(line.PHASENUMBER.view());
+    const auto label = [&] { return DrawPercentLimits::lineLabel(line.PHASENUMBER.view()); };
     limits_.keep(JCBD.PERCENTTHISPERIOD, h.percentThisPeriod, label);
     limits_.keep(JCBD.RETAINAGEPERCENT, h.retainagePercent, label);
     JCBD.BALANCETOFINISH = h.balanceToFinish;
@@ -252,7 +273,7 @@ void queueLines(DrawPrintout& d, const Job& job, ULONG billingID, bool write, bo
     if (!queued.insert(line.RECORDID).second) return ScanStep::Next;
     DrawPhaseRow row;
     row.RECORDID = line.RECORDID;
-    row.PHASENUMBER = CLIP(line.PHASENUMBER.view());
+    row.PHASENUMBER = fieldText(line.PHASENUMBER.view());
     row.CO = line.COID != 0 ? 2 : 1;
     if (job.changeOrdersInPhases) {
       row.ORIGINALCONTRACT = line.ORIGINALCONTRACTAMOUNT;
@@ -261,10 +282,10 @@ void queueLines(DrawPrintout& d, const Job& job, ULONG billingID, bool write, bo
     } else {
       row.CONTRACTAMOUNT = line.CONTRACTAMOUNT;
     }
-    row.DESCRIPTION = CLIP(LEFT(line.DESCRIPTION.view()));
+    row.DESCRIPTION = fieldText(line.DESCRIPTION.view(), true);
     row.SORTID = line.SORTID;
     row.TEXTFLAG = line.TEXTFLAG;
-    row.TEXT = CLIP(line.TEXT.view());
+    row.TEXT = fieldText(line.TEXT.view());
     if (!scheduledOnly) fillBilledFigures(row, line, corrections);
     d.PHQ.push_back(std::move(row));
     if (history && !history->add(line)) {
@@ -279,9 +300,12 @@ void queueLines(DrawPrintout& d, const Job& job, ULONG billingID, bool write, bo
   }
   if (history && held && !history->flush()) held = false;
   if (write && held) writeCorrections(corrections, held);
-  std::stable_sort(d.PHQ.begin(), d.PHQ.end(), [](const DrawPhaseRow& a, const DrawPhaseRow& b) {
+  // The lines come in the job's order: only change-order lines among them
+  // need the rows sorted.
+  const auto before = [](const DrawPhaseRow& a, const DrawPhaseRow& b) {
     return a.CO != b.CO ? a.CO < b.CO : a.SORTID < b.SORTID;
-  });
+  };
+  if (!std::is_sorted(d.PHQ.begin(), d.PHQ.end(), before)) std::stable_sort(d.PHQ.begin(), d.PHQ.end(), before);
 }
 
 // The share of a row's retainage held on completed work (cover line 5a).
@@ -300,12 +324,16 @@ void sumSections(DrawPrintout& d, const Job& job) {
   DrawChangeOrderSummary summary;
   Decimal onWork;
   bool anyChangeOrderRow = false;
+  // The row figures are left as the last row gives them.
+  const DrawPhaseRow* last = nullptr;
+  bool lastWithBalance = false;
   for (const DrawPhaseRow& row : d.PHQ) {
     if (row.CO == 2) {
       anyChangeOrderRow = true;
-      SetDrawRowFigures(m, row, true);
+      last = &row;
+      lastWithBalance = true;
       AddDrawSheetRow(changes, DrawRowSheet(row), true);
-      onWork += retainageOnWork(row, m.RETAINAGE);
+      onWork += retainageOnWork(row, DrawRetainageToDate(DrawRowAmounts(row)));
       m.COSCHEDULEDTOTAL += row.CONTRACTAMOUNT.sign() < 0 ? -row.CONTRACTAMOUNT : row.CONTRACTAMOUNT;
       const DrawChangeOrder* co = nullptr;
       for (const DrawChangeOrder& c : job.changeOrders)
@@ -314,14 +342,16 @@ void sumSections(DrawPrintout& d, const Job& job) {
       continue;
     }
     if (row.TEXTFLAG != 0) continue;
-    SetDrawRowFigures(m, row, !scheduledOnly);
+    last = &row;
+    lastWithBalance = !scheduledOnly;
     m.ORIGINALCONTRACTSUM += job.changeOrdersInPhases ? row.ORIGINALCONTRACT : row.CONTRACTAMOUNT;
     m.CONTRACTSUMTODATE += row.CONTRACTAMOUNT;
     AddDrawSheetRow(contract, DrawRowSheet(row), !scheduledOnly);
-    onWork += retainageOnWork(row, m.RETAINAGE);
+    onWork += retainageOnWork(row, DrawRetainageToDate(DrawRowAmounts(row)));
     if (job.changeOrdersInPhases && !row.CHANGEORDERS.isZero())
       SummariseDrawLineChangeOrders(job.changeOrders, job.periodTo, row.RECORDID, summary);
   }
+  if (last != nullptr) SetDrawRowFigures(m, *last, lastWithBalance);
   m.CTCONTRACTSUM = m.ORIGINALCONTRACTSUM;
   m.CTPERCOMPLETE = DrawPercent(contract.completedStored, m.ORIGINALCONTRACTSUM);
   CopyDrawContractSection(m, contract);

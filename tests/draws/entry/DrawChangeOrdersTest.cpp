@@ -176,8 +176,6 @@ TEST_F(DrawChangeOrdersTest, UnderAnotherStationsLockNothingIsAddedAndItIsTold) 
     OtherStation other(folder);
     other.lock();
     r = run("UpdateAIA", 2, R"S(fetch JCHEADER KEYJOBID "102400"
-expect message "their retainage was not brought up to date."
-answer 1
 window "Contractor Draw Request"
 select ?CURRENTTAB 2
 press ?CHANGEORDERS

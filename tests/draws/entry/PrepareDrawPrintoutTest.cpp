@@ -22,6 +22,19 @@ using testsupport::money;
 
 class PrepareDrawPrintoutTest : public DrawJobTest {
 protected:
+  // The job carries its change orders inside its lines, each line's
+  // original contract its scheduled value.
+  void carryChangeOrdersInsideTheLines() {
+    fetchJob();
+    JCH.AIAChangeOrdersInPhases = 1;
+    PUT(JCHEADER);
+    for (ULONG id : {1u, 2u, 3u}) {
+      JCP = line(id);
+      JCP.ORIGINALCONTRACTAMOUNT = JCP.CONTRACTAMOUNT;
+      PUT(JCPHASE);
+    }
+  }
+
   DrawPrintout& prepare(BYTE scheduledOnly = 0) {
     fetchJob();
     DrawPrintout& d = ThisThreadDrawPrintout();
@@ -192,14 +205,7 @@ TEST_F(PrepareDrawPrintoutTest, ALineWithoutAUnitNameKeepsItsBlank) {
 }
 
 TEST_F(PrepareDrawPrintoutTest, ChangeOrdersInsideThePhasesAddToTheirLines) {
-  fetchJob();
-  JCH.AIAChangeOrdersInPhases = 1;
-  PUT(JCHEADER);
-  for (ULONG id : {1u, 2u, 3u}) {
-    JCP = line(id);
-    JCP.ORIGINALCONTRACTAMOUNT = JCP.CONTRACTAMOUNT;
-    PUT(JCPHASE);
-  }
+  carryChangeOrdersInsideTheLines();
   // CO-01 changes line 01; CO-02 is spread: 1,500.00 on line 02 and 500.00 on line 03.
   CLEAR(JCCOH);
   JCCO.COID = 1;
@@ -236,14 +242,7 @@ TEST_F(PrepareDrawPrintoutTest, ChangeOrdersInsideThePhasesAddToTheirLines) {
 // it is none of line 2: the lines' scheduled values and change orders foot
 // to lines 3 and 2, and line 3 is line 1 plus line 2.
 TEST_F(PrepareDrawPrintoutTest, APendingChangeOrderStaysOutOfItsLinesScheduledValue) {
-  fetchJob();
-  JCH.AIAChangeOrdersInPhases = 1;
-  PUT(JCHEADER);
-  for (ULONG id : {1u, 2u, 3u}) {
-    JCP = line(id);
-    JCP.ORIGINALCONTRACTAMOUNT = JCP.CONTRACTAMOUNT;
-    PUT(JCPHASE);
-  }
+  carryChangeOrdersInsideTheLines();
   // CO-01 (approved, 8,000.00) and CO-03 (pending, 3,000.00, dated within
   // the period) both change line 01.
   for (ULONG coid : {1u, 3u}) {
