@@ -138,6 +138,36 @@ TEST_F(DrawCorrectionRoadTest, BillDeleteRebillPostAndBillTheNextApplicationsOfJ
                  "4\t03/31/25\t03/31/25\t7,250.00\t22,950.00\tPosted invoice\tDraw-004"});
 }
 
+// A line-item billing moves the lines as a progress billing does, and its
+// delete gives them back as exactly: application 4 billed, deleted and
+// posted, then application 5 with its correction and its release.
+TEST_F(DrawCorrectionRoadTest, ALineItemBillingDeletedGivesEveryLineBackWhatItMoved) {
+  const std::string lineItems = "select ?AIABILLTYPE 2\n";
+  const std::string textLines = "expect message \"This draw has text line items.\"\nanswer 1\n";
+  bill("102400", "Willowbrook Clinic", "25,500.00", "", "", lineItems, textLines);
+  expectLines("102400", application4Billed, "application 4 billed by line");
+  deleteDrawInvoice();
+  expectLines("102400", application4, "application 4's line-item invoice deleted");
+  EXPECT_EQ(CLIP(job("102400").AppNo.view()), "4");
+  bill("102400", "Willowbrook Clinic", "25,500.00", "", "", lineItems, textLines);
+  postBatch();
+  EXPECT_EQ(Decimal(job("102400").Billed), money("72500.00"));
+
+  const std::string prepare5 =
+      lineFormSteps(1, "01", "Site work and foundations", "type ?JCP:CURRENTBILLED \"-1000\"\n") +
+      lineFormSteps(2, "02", "Structure and envelope", "type ?JCP:CURRENTBILLED \"12000\"\n") +
+      lineFormSteps(3, "03", "Mechanical and electrical", "type ?JCP:CURRENTSTOREDMATERIAL \"1000\"\n") +
+      lineFormSteps(6, "CO-01", "Emergency generator pad", "type ?JCP:CURRENTRETAINAGE \"-400\"\n", false);
+  const std::string bothKinds =
+      "expect message \"release|retention and generate a new billing at the same time\"\nanswer 1\n";
+  korvane("BrowseAIA", drawForm("102400", "Willowbrook Clinic", prepare5));
+  bill("102400", "Willowbrook Clinic", "12,000.00", bothKinds, "", lineItems, textLines);
+  expectLines("102400", application5Billed, "application 5 billed by line");
+  deleteDrawInvoice();
+  expectLines("102400", application5Unbilled, "application 5's line-item invoice deleted");
+  EXPECT_EQ(CLIP(job("102400").AppNo.view()), "5");
+}
+
 TEST_F(DrawCorrectionRoadTest, ReleaseDeleteRebillAndPostTheRetentionOfJob102600) {
   const std::string release = "select ?CURRENTTAB 2\npress ?BILLRETAINAGE\nexpect message \"This program will set all "
                               "retainage percentages to zero.\"\nanswer 1\nexpect message \"Process Complete\"\nanswer 1\n";

@@ -70,15 +70,19 @@ protected:
   }
 
   // Posts the application into batch 60; `questions` answers what comes
-  // between the choice to bill and the billing window.
+  // between the choice to bill and the billing window, `choices` is what
+  // the billing window is given besides its batch and `answers` what comes
+  // after its OK.
   void bill(const std::string& job, const std::string& name, const std::string& amount,
-            const std::string& questions = "", const std::string& before = "") {
+            const std::string& questions = "", const std::string& before = "", const std::string& choices = "",
+            const std::string& answers = "") {
     korvane("BrowseAIA", drawForm(job, name,
                                   before + "press ?PROGRESSBILLING\nexpect message \"Do you wish to create this Accounts "
                                            "Receivable billing?\"\nanswer 1\n" +
                                       questions +
                                       "window \"Create an A/R Invoice from a Draw Request\"\ntype ?MOD:BATCHID "
-                                      "\"60\"\npress ?OKBUTTON\nexpect message \"A billing for $" +
+                                      "\"60\"\n" +
+                                      choices + "press ?OKBUTTON\n" + answers + "expect message \"A billing for $" +
                                       amount +
                                       " has been created in\"\nanswer 1\nexpect message \"completed "
                                       "successfully\"\nanswer 1\n"));
