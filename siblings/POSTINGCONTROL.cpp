@@ -39,6 +39,8 @@
 #include "platform/dictionary/INITEM.h"
 #include "platform/dictionary/INMASTER.h"
 #include "platform/dictionary/INPURCH.h"
+#include "platform/dictionary/JCBILLHD.h"
+#include "platform/dictionary/JCHEADER.h"
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Message.h"
 #include "platform/runtime/Procedures.h"
@@ -49,6 +51,7 @@
 #include "receivables/PayStatus.h"
 #include "receivables/ReceiptPostingAmounts.h"
 #include "receivables/RetentionReconciliation.h"
+#include "siblings/JobInvoicePostings.h"
 #include "siblings/PostingCopy.h"
 #include "siblings/PostedStock.h"
 #include "siblings/PostingEngine.h"
@@ -206,6 +209,7 @@ public:
       postBatch(batch, repeatingBatch(batch));
     }
     deletePosted();
+    jobs_.write();
     moveCardAuthorisations(cardDocuments_, {&CSAUTHBRecord::INVOICEID, &CSAUTHRecord::INVOICEID}, CSAB.KEYINVOICEID);
     for (ULONG customer : customers_) PostCustomerFigures(customer, CalcARValuesOfFigureFields(customer, 0), false);
     std::string failure;
@@ -249,15 +253,31 @@ private:
     Decimal amount;
   };
 
-  // The invoices of the batch in its key order, read in part.
-  static std::vector<BatchInvoice> batchInvoices(USHORT batch) {
+  // What the job-cost side takes of the invoice in ARIB, posted as `postedID`.
+  static JobInvoice jobInvoice(ULONG postedID) {
+    return {CLIP(ARIB.JobID.view()),
+            ARIB.TYPE,
+            ARIB.AMOUNT,
+            {ARIB.TAX1, ARIB.Tax2, ARIB.Tax3, ARIB.Tax4, ARIB.Tax5},
+            ARIB.AIADRAW,
+            ARIB.InvoiceID,
+            postedID};
+  }
+
+  // The invoices of the batch in its key order, read in part; those of a
+  // job go to the job-cost side.
+  std::vector<BatchInvoice> batchInvoices(USHORT batch, std::vector<JobInvoice>& ofJobs) {
     std::vector<BatchInvoice> invoices;
     CLEAR(ARINVB);
     ARIB.BatchNo = std::to_string(batch);
-    ScanResult scan =
-        ScanMatchingFields(ARIB.KEYBATCHNO, 1, {&ARIB.InvoiceID, &ARIB.CustomerID, &ARIB.AMOUNT}, [&] {
-          invoices.push_back({POSITION(ARINVB), ARIB.InvoiceID, ARIB.CustomerID, Decimal(ARIB.AMOUNT)});
-        });
+    ScanResult scan = ScanMatchingFields(ARIB.KEYBATCHNO, 1,
+                                         {&ARIB.InvoiceID, &ARIB.CustomerID, &ARIB.AMOUNT, &ARIB.JobID, &ARIB.TYPE,
+                                          &ARIB.AIADRAW, &ARIB.TAX1, &ARIB.Tax2, &ARIB.Tax3, &ARIB.Tax4, &ARIB.Tax5},
+                                         [&] {
+                                           invoices.push_back({POSITION(ARINVB), ARIB.InvoiceID, ARIB.CustomerID,
+                                                               Decimal(ARIB.AMOUNT)});
+                                           if (!CLIP(ARIB.JobID.view()).empty()) ofJobs.push_back(jobInvoice(ARIB.InvoiceID));
+                                         });
     if (scan.failed()) CheckPostingStep("Getting ARInvB");
     return invoices;
   }
@@ -270,10 +290,12 @@ private:
   bool postKeepingIDs(USHORT batch) {
     const std::vector<FieldCopy>* copies = invoiceCopies();
     if (!copies) return false;
-    std::vector<BatchInvoice> invoices = batchInvoices(batch);
+    std::vector<JobInvoice> ofJobs;
+    std::vector<BatchInvoice> invoices = batchInvoices(batch, ofJobs);
     for (const BatchInvoice& invoice : invoices) {
       if (postedIDs_.contains(invoice.id)) return false;
     }
+    for (const JobInvoice& invoice : ofJobs) jobs_.posted(invoice);
     CLEAR(ARINV);
     stampPosted();
     CLEAR(ARINVB);
@@ -344,6 +366,7 @@ private:
     // A card payment belongs to the invoice posted, also when a repeating
     // batch keeps the invoice for its next billing.
     cardDocuments_[id] = postedID;
+    jobs_.posted(jobInvoice(postedID));
     customers_.insert(ARIB.CustomerID);
     count(Decimal(ARIB.AMOUNT));
     // The invoice goes with its lines once every invoice is posted.
@@ -504,6 +527,7 @@ private:
   std::map<ULONG, ULONG> cardDocuments_;
   std::vector<std::int64_t> postedInvoices_;
   std::vector<std::int64_t> postedLines_;
+  JobInvoicePostings jobs_;
 };
 
 class ReceiptPostingRun {
@@ -656,8 +680,9 @@ private:
   Decimal total_;
 };
 
-File* const invoicePostingFiles[] = {&ARBATCH,   &ARINVB,   &ARDETB,  &ARINVC, &ARINV,  &ARDETAIL, &ARCUST,
-                                     &ARRETRECB, &ARRETREC, &CSAUTHB, &CSAUTH, &INITEM, &INMASTER, &INPURCH};
+File* const invoicePostingFiles[] = {&ARBATCH,   &ARINVB,   &ARDETB,  &ARINVC,   &ARINV,    &ARDETAIL, &ARCUST,
+                                     &ARRETRECB, &ARRETREC, &CSAUTHB, &CSAUTH,   &INITEM,   &INMASTER, &INPURCH,
+                                     &JCHEADER,  &JCBILLHD};
 // CalcARValues reads ARINV, ARRCPT and ARINVREC through the posting's
 // connection, so that it sees what the posting has written.
 File* const receiptPostingFiles[] = {&ARBATCHR, &ARRCPTB, &ARINVREB, &ARRCPT,  &ARINVREC,
@@ -667,7 +692,7 @@ File* const receiptPostingFiles[] = {&ARBATCHR, &ARRCPTB, &ARINVREB, &ARRCPT,  &
 bool madeWhenMissing(const File* file) {
   return file == &ARRETRECB || file == &ARRETREC || file == &ARRCPT || file == &ARINVREC || file == &ARRCPTB ||
          file == &CSAUTHB || file == &CSAUTH || file == &CSDETB || file == &CSHEADER || file == &CSDETAIL ||
-         file == &INITEM || file == &INMASTER || file == &INPURCH;
+         file == &INITEM || file == &INMASTER || file == &INPURCH || file == &JCHEADER || file == &JCBILLHD;
 }
 
 bool openFiles(std::span<File* const> files) {

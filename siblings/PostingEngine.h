@@ -16,7 +16,9 @@
 // invoice IDs, so that the batch can be posted again). An invoice keeps its
 // ID when it is posted unless a posted invoice already has it. All of it is
 // one transaction: any failure is told, undoes everything and leaves
-// POSTTYPE as it was. Ledger entries are not made here.
+// POSTTYPE as it was. Ledger entries are not made here. An invoice of a
+// job raises the job's billed to date, and a draw's invoice stays named by
+// its draw history snapshot (JobInvoicePostings.h).
 //
 // The receipt kind (3) posts every receipt of a tagged receipt batch in
 // the same one-transaction way: ARRCPTB to ARRCPT (Posted 1, fiscal period
