@@ -147,6 +147,14 @@ sqlite3_stmt* FileState::listedFieldsStatement(std::size_t key, std::size_t comp
   return s;
 }
 
+sqlite3_stmt* FileState::listedAnyStatement(std::size_t key, const std::vector<std::size_t>& fields) {
+  std::vector<std::size_t> name{key};
+  name.insert(name.end(), fields.begin(), fields.end());
+  sqlite3_stmt*& s = listedAnyStatements[name];
+  if (!s) s = connection->prepare(sql::rowsByFirstComponentIn(file, key, fields), &file);
+  return s;
+}
+
 sqlite3_stmt* FileState::deleteLeadingStatement(std::size_t key, std::size_t components) {
   std::vector<sqlite3_stmt*>& byCount = deleteLeadingStatements[key];
   if (byCount.size() <= components) byCount.resize(components + 1, nullptr);
@@ -172,6 +180,8 @@ void FileState::finalizeStatements() {
   }
   for (auto& [name, s] : listedFieldsStatements) sqlite3_finalize(s);
   listedFieldsStatements.clear();
+  for (auto& [name, s] : listedAnyStatements) sqlite3_finalize(s);
+  listedAnyStatements.clear();
   for (auto& [name, s] : tallyStatements) sqlite3_finalize(s);
   tallyStatements.clear();
   for (auto* perKey : {&leadingStatements, &leadingRowsStatements, &deleteLeadingStatements, &copyRowsStatements}) {

@@ -93,6 +93,10 @@ struct FileState final : CursorOwner {
   // of a JSON array (sql::positionsByFirstComponentIn, sql::copyByFirstComponentIn).
   sqlite3_stmt* listedPositionsStatement(std::size_t key);
   sqlite3_stmt* listedCopyStatement(std::size_t key, const File& to, const std::vector<int>& sourceOf);
+  // The positions and the columns of `fields` of the records whose first
+  // component is among the values of a JSON array
+  // (sql::rowsByFirstComponentIn), kept per key and set of fields.
+  sqlite3_stmt* listedAnyStatement(std::size_t key, const std::vector<std::size_t>& fields);
   // The delete of the records at a list of positions (sql::deleteByPositions).
   sqlite3_stmt* deletePositionsStatement();
   // The delete of the same records (sql::deleteByLeadingComponents).
@@ -194,6 +198,7 @@ struct FileState final : CursorOwner {
   // Per key.
   std::vector<sqlite3_stmt*> listedPositionsStatements;
   std::map<std::vector<std::size_t>, sqlite3_stmt*> listedFieldsStatements;
+  std::map<std::vector<std::size_t>, sqlite3_stmt*> listedAnyStatements;
   std::map<std::vector<std::size_t>, sqlite3_stmt*> tallyStatements;
   sqlite3_stmt* byPositions = nullptr;
   sqlite3_stmt* deleteByPositions = nullptr;

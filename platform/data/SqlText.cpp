@@ -289,6 +289,11 @@ std::string positionsByFirstComponentIn(const File& file, std::size_t key) {
   return "SELECT rowid" + from(file) + " WHERE " + firstComponentIn(file, key) + OrderByText(KeyOrder(file, key), true);
 }
 
+std::string rowsByFirstComponentIn(const File& file, std::size_t key, const std::vector<std::size_t>& fields) {
+  return "SELECT " + selectList(file, fields, "") + from(file) + " WHERE " + firstComponentIn(file, key) +
+         OrderByText(KeyOrder(file, key), true);
+}
+
 std::string rowsByLeadingComponents(const File& file, std::size_t key, std::size_t components, std::size_t limit) {
   return "SELECT " + selectList(file) + from(file) + whereComponentsEqual(file, key, components) +
          OrderByText(KeyOrder(file, key), true) + " LIMIT " + std::to_string(limit);

@@ -80,6 +80,10 @@ std::string positionsByLeadingComponents(const File& file, std::size_t key, std:
 // The positions of the records whose first component of the key is one of
 // the values of the JSON array ?1, in key order.
 std::string positionsByFirstComponentIn(const File& file, std::size_t key);
+// The positions and the columns of `fields` (selectList) of the records
+// whose first component of the key is one of the values of the JSON array
+// ?1, in key order.
+std::string rowsByFirstComponentIn(const File& file, std::size_t key, const std::vector<std::size_t>& fields);
 // The first `limit` of the same records whole: their positions and columns
 // (selectList).
 std::string rowsByLeadingComponents(const File& file, std::size_t key, std::size_t components, std::size_t limit);

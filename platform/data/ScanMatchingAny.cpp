@@ -1,0 +1,151 @@
+#include "platform/data/ScanMatchingAny.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <charconv>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/data/FaultInjection.h"
+#include "platform/data/FieldSelection.h"
+#include "platform/data/FileErrors.h"
+#include "platform/data/FileState.h"
+#include "platform/data/RecordCodec.h"
+#include "platform/data/ScanSteps.h"
+#include "platform/data/SqlText.h"
+#include "platform/data/ThreadFiles.h"
+
+namespace kv {
+
+namespace ScanMatchingAnyInternal {
+
+bool firstComponentWhole(const Key& key) {
+  const KeyDecl& k = key.decl();
+  if (k.components.empty()) return false;
+  switch (key.file->layout().fields()[k.components[0].field].type) {
+    case FieldType::Byte:
+    case FieldType::Short:
+    case FieldType::UShort:
+    case FieldType::Long:
+    case FieldType::ULong: return true;
+    default: return false;
+  }
+}
+
+// The values as a JSON array, for json_each.
+std::string valueList(std::span<const std::int64_t> values) {
+  std::string text = "[";
+  char number[24];
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    if (i) text += ',';
+    text.append(number, std::to_chars(number, number + sizeof number, values[i]).ptr);
+  }
+  return text + "]";
+}
+
+// Every field's member, for a scan that reads the records whole.
+FieldsRead everyField(const File& file) {
+  FieldsRead members;
+  const unsigned char* buffer = bufferOf(file);
+  for (const FieldDecl& field : file.layout().fields()) members.push_back(buffer + field.offset);
+  return members;
+}
+
+// The selection of a set of fields of a file, worked out once per thread:
+// a report reads the same few ways for each group of customers. Files are
+// never given up and their numbers never reused, so a kept selection
+// stays right.
+const FieldSelection& selectionOf(const File& file, const FieldsRead& fields) {
+  thread_local std::vector<std::map<FieldsRead, std::unique_ptr<const FieldSelection>>> kept;  // by File::id()
+  if (kept.size() <= file.id()) kept.resize(file.id() + 1);
+  std::unique_ptr<const FieldSelection>& selection = kept[file.id()][fields];
+  if (!selection)
+    selection = std::make_unique<const FieldSelection>(file, fields.empty() ? everyField(file) : fields,
+                                                       FieldSelection::ForUnknownMember::EveryField);
+  return *selection;
+}
+
+// The scan's statement: the file's kept one, or one of its own while a
+// visit of a scan of the same kind (a scan inside a scan) steps the kept
+// one.
+class ScanStatement {
+public:
+  ScanStatement(FileState& s, std::size_t key, const std::vector<std::size_t>& fields) {
+    statement_ = s.listedAnyStatement(key, fields);
+    if (statement_ && sqlite3_stmt_busy(statement_)) {
+      statement_ = s.connection->prepare(sql::rowsByFirstComponentIn(s.file, key, fields), &s.file);
+      own_ = true;
+    }
+  }
+  ~ScanStatement() {
+    if (own_) {
+      sqlite3_finalize(statement_);
+    } else if (statement_) {
+      sqlite3_reset(statement_);
+      sqlite3_clear_bindings(statement_);
+    }
+  }
+  ScanStatement(const ScanStatement&) = delete;
+  ScanStatement& operator=(const ScanStatement&) = delete;
+
+  sqlite3_stmt* get() const { return statement_; }
+
+private:
+  sqlite3_stmt* statement_ = nullptr;
+  bool own_ = false;
+};
+
+}  // namespace ScanMatchingAnyInternal
+
+ScanResult ScanMatchingAny(const Key& key, std::span<const std::int64_t> values, const FieldsRead& fields,
+                           const PositionVisitor& visit) {
+  using namespace ScanMatchingAnyInternal;
+  ScanResult result;
+  ClearError();
+  File& file = *key.file;
+  FileState& s = StateOf(file);
+  if (!s.open) {
+    SetError(ErrorCode::FileNotOpen, &file);
+    return FailedScan(result);
+  }
+  if (!firstComponentWhole(key) || std::adjacent_find(values.begin(), values.end(), std::greater_equal<>()) != values.end()) {
+    SetError(ErrorCode::InvalidRecordDeclaration, &file);
+    return FailedScan(result);
+  }
+  if (values.empty()) return FinishedScan(result);
+  if (TakeFault(&file, FileOperation::Read)) return FailedScan(result);
+  const FieldSelection& selection = selectionOf(file, fields);
+  sqlite3* db = s.connection->handle();
+  const std::string listed = valueList(values);
+  ScanStatement statement(s, key.index, selection.listed());
+  if (!statement.get()) return FailedScan(result);
+  sqlite3_bind_text(statement.get(), 1, listed.data(), static_cast<int>(listed.size()), SQLITE_STATIC);
+  // The buffer is about to hold records read by this scan alone: none of
+  // them may be taken for the file's current record.
+  s.current = false;
+  unsigned char* record = bufferOf(file);
+  int step;
+  while ((step = sqlite3_step(statement.get())) == SQLITE_ROW) {
+    // Each record is a read of its own, as a keyed scan's would be.
+    if (TakeFault(&file, FileOperation::Read)) return FailedScan(result);
+    std::size_t unfit = selection.read(statement.get(), 1, record);
+    if (unfit != FieldSelection::AllFit) {
+      const FieldDecl& field = file.layout().fields()[selection.listed()[unfit]];
+      SetDriverError("0", "the stored value of " + std::string(field.name) + " does not fit the field", &file);
+      return FailedScan(result);
+    }
+    std::int64_t position = sqlite3_column_int64(statement.get(), 0);
+    if (!VisitRecord([&] { return visit(position); }, result)) return FinishedScan(result);
+  }
+  if (step != SQLITE_DONE) {
+    SetSqliteError(db, step, &file);
+    return FailedScan(result);
+  }
+  return FinishedScan(result);
+}
+
+}  // namespace kv
