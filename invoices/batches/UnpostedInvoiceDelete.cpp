@@ -445,27 +445,26 @@ void checkScan(const ScanResult& scan, const char* reading) {
   if (scan.failed()) CheckDeleteStep(reading);
 }
 
-// Deletes the rows at `positions`, which the delete read under its lock:
-// a different number deleted means the file changed under it.
-void deleteRows(File& file, const std::vector<std::int64_t>& positions, const std::string& deleting) {
-  if (positions.empty()) return;
-  std::int64_t deleted = DeletePositions(file, positions);
+// Deletes the rows of `file` whose first component of `key` is one of the
+// invoices, `expected` of them as the delete read them under its lock: a
+// different number deleted means the file changed under it.
+void deleteRowsOf(const Key& key, const std::vector<std::int64_t>& ids, std::size_t expected,
+                  const std::string& deleting) {
+  std::int64_t deleted = DeleteMatchingAny(key, ids);
   CheckDeleteStep(deleting.c_str());
-  if (deleted != static_cast<std::int64_t>(positions.size()))
-    throw DeleteFailed{deleting + ": " + std::to_string(deleted) + " of " + std::to_string(positions.size()) +
-                       " rows deleted"};
+  if (deleted != static_cast<std::int64_t>(expected))
+    throw DeleteFailed{deleting + ": " + std::to_string(deleted) + " rows deleted where " + std::to_string(expected) +
+                       " were read"};
 }
 
-// The invoices' headers as stored, in the order asked, with their positions.
-// An invoice not on file (or asked for twice) fails the delete as its read
-// by key would.
-std::vector<ARINVBRecord> headersOf(const std::vector<ULONG>& invoiceIDs, const std::vector<std::int64_t>& ids,
-                                    std::vector<std::int64_t>& positions) {
-  std::unordered_map<ULONG, std::pair<ARINVBRecord, std::int64_t>> found;
+// The invoices' headers as stored, in the order asked. An invoice not on
+// file (or asked for twice) fails the delete as its read by key would.
+std::vector<ARINVBRecord> headersOf(const std::vector<ULONG>& invoiceIDs, const std::vector<std::int64_t>& ids) {
+  std::unordered_map<ULONG, ARINVBRecord> found;
   found.reserve(ids.size());
   checkScan(ScanMatchingAny(ARIB.KEYINVOICEID, ids, {},
-                            [&](std::int64_t position) {
-                              found.try_emplace(ARIB.InvoiceID, ARIB, position);
+                            [&](std::int64_t) {
+                              found.try_emplace(ARIB.InvoiceID, ARIB);
                               return ScanStep::Next;
                             }),
             "Getting ARInvB");
@@ -477,8 +476,7 @@ std::vector<ARINVBRecord> headersOf(const std::vector<ULONG>& invoiceIDs, const 
       SetError(ErrorCode::RecordNotFound, &ARINVB);
       CheckDeleteStep("Getting ARInvB");
     }
-    headers.push_back(it->second.first);
-    positions.push_back(it->second.second);
+    headers.push_back(it->second);
     found.erase(it);
   }
   return headers;
@@ -596,17 +594,6 @@ void restoreLoanRowsOf(const std::vector<std::int64_t>& ids) {
   }
 }
 
-std::vector<std::int64_t> commissionsOf(const std::vector<std::int64_t>& ids) {
-  std::vector<std::int64_t> positions;
-  checkScan(ScanMatchingAny(ARIC.KEYINVOICEID, ids, {&ARIC.INVOICEID},
-                            [&](std::int64_t position) {
-                              positions.push_back(position);
-                              return ScanStep::Next;
-                            }),
-            "Getting ARInvC");
-  return positions;
-}
-
 // Deletes the invoices as deleteInvoice would one by one: what each kind
 // of invoice drew on, loan rows and retention first, then the lines with
 // what they committed and held, the attachments and notes, the commissions
@@ -616,8 +603,7 @@ std::vector<ARINVBRecord> deleteInvoices(const std::vector<ULONG>& invoiceIDs, D
   std::vector<std::int64_t> ids(invoiceIDs.begin(), invoiceIDs.end());
   std::sort(ids.begin(), ids.end());
   ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
-  std::vector<std::int64_t> headerPositions;
-  std::vector<ARINVBRecord> headers = headersOf(invoiceIDs, ids, headerPositions);
+  std::vector<ARINVBRecord> headers = headersOf(invoiceIDs, ids);
   for (const ARINVBRecord& invoice : headers) restoreKindSources(invoice, draw);
   restoreLoanRowsOf(ids);
   for (const ARINVBRecord& invoice : headers) {
@@ -626,15 +612,13 @@ std::vector<ARINVBRecord> deleteInvoices(const std::vector<ULONG>& invoiceIDs, D
   std::vector<LineToDelete> lines = linesOf(ids);
   takeBackCommitted(lines);
   releaseSerialUnitsOf(lines);
-  std::vector<std::int64_t> linePositions;
-  linePositions.reserve(lines.size());
-  for (const LineToDelete& line : lines) linePositions.push_back(line.position);
-  deleteRows(ARDETB, linePositions, "Deleting ARDetB");
+  deleteRowsOf(ARDB.KEYINVOICEID, ids, lines.size(), "Deleting ARDetB");
   std::vector<ULONG> owners(ids.begin(), ids.end());
   std::string failure;
   if (!RemoveOwnersAttachmentsAndNotes("ARInvB", owners, removedImages, failure)) throw DeleteFailed{failure};
-  deleteRows(ARINVC, commissionsOf(ids), "Deleting ARInvC");
-  deleteRows(ARINVB, headerPositions, "Deleting ARInvB");
+  DeleteMatchingAny(ARIC.KEYINVOICEID, ids);
+  CheckDeleteStep("Deleting ARInvC");
+  deleteRowsOf(ARIB.KEYINVOICEID, ids, ids.size(), "Deleting ARInvB");
   return headers;
 }
 

@@ -147,11 +147,22 @@ sqlite3_stmt* FileState::listedFieldsStatement(std::size_t key, std::size_t comp
   return s;
 }
 
-sqlite3_stmt* FileState::listedAnyStatement(std::size_t key, const std::vector<std::size_t>& fields) {
-  std::vector<std::size_t> name{key};
+sqlite3_stmt* FileState::listedAnyStatement(std::size_t key, bool range, const std::vector<std::size_t>& fields) {
+  std::vector<std::size_t> name{key, range ? 1u : 0u};
   name.insert(name.end(), fields.begin(), fields.end());
   sqlite3_stmt*& s = listedAnyStatements[name];
-  if (!s) s = connection->prepare(sql::rowsByFirstComponentIn(file, key, fields), &file);
+  if (!s) {
+    s = connection->prepare(range ? sql::rowsByFirstComponentRange(file, key, fields)
+                                  : sql::rowsByFirstComponentIn(file, key, fields),
+                            &file);
+  }
+  return s;
+}
+
+sqlite3_stmt* FileState::deleteRangeStatement(std::size_t key) {
+  if (deleteRangeStatements.size() <= key) deleteRangeStatements.resize(key + 1, nullptr);
+  sqlite3_stmt*& s = deleteRangeStatements[key];
+  if (!s) s = connection->prepare(sql::deleteByFirstComponentRange(file, key), &file);
   return s;
 }
 
@@ -192,9 +203,11 @@ void FileState::finalizeStatements() {
       }
     }
   }
-  for (sqlite3_stmt*& s : listedPositionsStatements) {
-    sqlite3_finalize(s);
-    s = nullptr;
+  for (auto* perKey : {&listedPositionsStatements, &deleteRangeStatements}) {
+    for (sqlite3_stmt*& s : *perKey) {
+      sqlite3_finalize(s);
+      s = nullptr;
+    }
   }
   for (sqlite3_stmt** s : {&byPositions, &deleteByPositions}) {
     sqlite3_finalize(*s);

@@ -95,8 +95,13 @@ struct FileState final : CursorOwner {
   sqlite3_stmt* listedCopyStatement(std::size_t key, const File& to, const std::vector<int>& sourceOf);
   // The positions and the columns of `fields` of the records whose first
   // component is among the values of a JSON array
-  // (sql::rowsByFirstComponentIn), kept per key and set of fields.
-  sqlite3_stmt* listedAnyStatement(std::size_t key, const std::vector<std::size_t>& fields);
+  // (sql::rowsByFirstComponentIn), or whose first component lies in a
+  // range (`range`: sql::rowsByFirstComponentRange), kept per key, form and
+  // set of fields.
+  sqlite3_stmt* listedAnyStatement(std::size_t key, bool range, const std::vector<std::size_t>& fields);
+  // The delete of the records whose first component lies in a range
+  // (sql::deleteByFirstComponentRange), per key.
+  sqlite3_stmt* deleteRangeStatement(std::size_t key);
   // The delete of the records at a list of positions (sql::deleteByPositions).
   sqlite3_stmt* deletePositionsStatement();
   // The delete of the same records (sql::deleteByLeadingComponents).
@@ -197,6 +202,7 @@ struct FileState final : CursorOwner {
   std::vector<std::vector<sqlite3_stmt*>> copyRowsStatements;
   // Per key.
   std::vector<sqlite3_stmt*> listedPositionsStatements;
+  std::vector<sqlite3_stmt*> deleteRangeStatements;
   std::map<std::vector<std::size_t>, sqlite3_stmt*> listedFieldsStatements;
   std::map<std::vector<std::size_t>, sqlite3_stmt*> listedAnyStatements;
   std::map<std::vector<std::size_t>, sqlite3_stmt*> tallyStatements;

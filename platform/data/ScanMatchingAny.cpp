@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/data/FailedWrites.h"
 #include "platform/data/FaultInjection.h"
 #include "platform/data/FieldSelection.h"
 #include "platform/data/FileErrors.h"
@@ -74,10 +75,12 @@ const FieldSelection& selectionOf(const File& file, const FieldsRead& fields) {
 // one.
 class ScanStatement {
 public:
-  ScanStatement(FileState& s, std::size_t key, const std::vector<std::size_t>& fields) {
-    statement_ = s.listedAnyStatement(key, fields);
+  ScanStatement(FileState& s, std::size_t key, bool range, const std::vector<std::size_t>& fields) {
+    statement_ = s.listedAnyStatement(key, range, fields);
     if (statement_ && sqlite3_stmt_busy(statement_)) {
-      statement_ = s.connection->prepare(sql::rowsByFirstComponentIn(s.file, key, fields), &s.file);
+      statement_ = s.connection->prepare(range ? sql::rowsByFirstComponentRange(s.file, key, fields)
+                                               : sql::rowsByFirstComponentIn(s.file, key, fields),
+                                         &s.file);
       own_ = true;
     }
   }
@@ -99,6 +102,36 @@ private:
   bool own_ = false;
 };
 
+// The runs of consecutive numbers among ascending values, as their first
+// and last.
+std::vector<std::pair<std::int64_t, std::int64_t>> runsOf(std::span<const std::int64_t> values) {
+  std::vector<std::pair<std::int64_t, std::int64_t>> runs;
+  for (std::int64_t value : values) {
+    if (!runs.empty() && runs.back().second + 1 == value) runs.back().second = value;
+    else runs.emplace_back(value, value);
+  }
+  return runs;
+}
+
+// Numbers that lie mostly in runs (a batch numbered in a row) are read by
+// ranges of the key, a statement run for each; scattered ones by one
+// statement over their list, which SQLite first sorts into a table of its
+// own.
+constexpr std::size_t ValuesPerRunForRanges = 8;
+
+// Reads the statement's row into `record`: a whole record as a whole read
+// decodes it, else the selection's fields. The field whose value does not
+// fit, or nullptr.
+const FieldDecl* readRow(sqlite3_stmt* statement, const File& file, const FieldSelection& selection, bool whole,
+                         unsigned char* record) {
+  if (whole) {
+    const FieldDecl* unfit = nullptr;
+    return ReadRecord(statement, 1, file.layout().fields(), record, &unfit) ? nullptr : unfit;
+  }
+  std::size_t unfit = selection.read(statement, 1, record);
+  return unfit == FieldSelection::AllFit ? nullptr : &file.layout().fields()[selection.listed()[unfit]];
+}
+
 }  // namespace ScanMatchingAnyInternal
 
 ScanResult ScanMatchingAny(const Key& key, std::span<const std::int64_t> values, const FieldsRead& fields,
@@ -119,33 +152,85 @@ ScanResult ScanMatchingAny(const Key& key, std::span<const std::int64_t> values,
   if (values.empty()) return FinishedScan(result);
   if (TakeFault(&file, FileOperation::Read)) return FailedScan(result);
   const FieldSelection& selection = selectionOf(file, fields);
+  const bool whole = selection.listed().size() == file.layout().fields().size();
   sqlite3* db = s.connection->handle();
-  const std::string listed = valueList(values);
-  ScanStatement statement(s, key.index, selection.listed());
+  const std::vector<std::pair<std::int64_t, std::int64_t>> runs = runsOf(values);
+  const bool byRanges = runs.size() * ValuesPerRunForRanges <= values.size() || runs.size() == 1;
+  const std::string listed = byRanges ? std::string() : valueList(values);
+  ScanStatement statement(s, key.index, byRanges, selection.listed());
   if (!statement.get()) return FailedScan(result);
-  sqlite3_bind_text(statement.get(), 1, listed.data(), static_cast<int>(listed.size()), SQLITE_STATIC);
   // The buffer is about to hold records read by this scan alone: none of
   // them may be taken for the file's current record.
   s.current = false;
   unsigned char* record = bufferOf(file);
-  int step;
-  while ((step = sqlite3_step(statement.get())) == SQLITE_ROW) {
-    // Each record is a read of its own, as a keyed scan's would be.
-    if (TakeFault(&file, FileOperation::Read)) return FailedScan(result);
-    std::size_t unfit = selection.read(statement.get(), 1, record);
-    if (unfit != FieldSelection::AllFit) {
-      const FieldDecl& field = file.layout().fields()[selection.listed()[unfit]];
-      SetDriverError("0", "the stored value of " + std::string(field.name) + " does not fit the field", &file);
+  for (std::size_t run = 0; run < (byRanges ? runs.size() : 1); ++run) {
+    if (byRanges) {
+      sqlite3_reset(statement.get());
+      sqlite3_bind_int64(statement.get(), 1, runs[run].first);
+      sqlite3_bind_int64(statement.get(), 2, runs[run].second);
+    } else {
+      sqlite3_bind_text(statement.get(), 1, listed.data(), static_cast<int>(listed.size()), SQLITE_STATIC);
+    }
+    int step;
+    while ((step = sqlite3_step(statement.get())) == SQLITE_ROW) {
+      // Each record is a read of its own, as a keyed scan's would be.
+      if (TakeFault(&file, FileOperation::Read)) return FailedScan(result);
+      if (const FieldDecl* unfit = readRow(statement.get(), file, selection, whole, record)) {
+        SetDriverError("0", "the stored value of " + std::string(unfit->name) + " does not fit the field", &file);
+        return FailedScan(result);
+      }
+      std::int64_t position = sqlite3_column_int64(statement.get(), 0);
+      if (!VisitRecord([&] { return visit(position); }, result)) return FinishedScan(result);
+    }
+    if (step != SQLITE_DONE) {
+      SetSqliteError(db, step, &file);
       return FailedScan(result);
     }
-    std::int64_t position = sqlite3_column_int64(statement.get(), 0);
-    if (!VisitRecord([&] { return visit(position); }, result)) return FinishedScan(result);
-  }
-  if (step != SQLITE_DONE) {
-    SetSqliteError(db, step, &file);
-    return FailedScan(result);
   }
   return FinishedScan(result);
+}
+
+namespace ScanMatchingAnyInternal {
+
+std::int64_t deleteRanges(const Key& key, std::span<const std::int64_t> values) {
+  File& file = *key.file;
+  FileState* s = WritableStateOf(file);
+  if (!s) return 0;
+  if (!firstComponentWhole(key) || std::adjacent_find(values.begin(), values.end(), std::greater_equal<>()) != values.end()) {
+    SetError(ErrorCode::InvalidRecordDeclaration, &file);
+    return 0;
+  }
+  if (values.empty() || TakeFault(&file, FileOperation::Write)) return 0;
+  s->connection->beforeWrite();
+  sqlite3_stmt* statement = s->deleteRangeStatement(key.index);
+  if (!statement) return 0;
+  sqlite3* db = s->connection->handle();
+  std::int64_t deleted = 0;
+  for (const auto& [first, last] : runsOf(values)) {
+    sqlite3_bind_int64(statement, 1, first);
+    sqlite3_bind_int64(statement, 2, last);
+    int result = sqlite3_step(statement);
+    sqlite3_reset(statement);
+    if (result != SQLITE_DONE) {
+      SetSqliteError(db, result, &file);
+      break;
+    }
+    deleted += sqlite3_changes64(db);
+  }
+  // The current record may have been among them.
+  s->detachAnchor();
+  s->current = false;
+  return deleted;
+}
+
+}  // namespace ScanMatchingAnyInternal
+
+std::int64_t DeleteMatchingAny(const Key& key, std::span<const std::int64_t> values) {
+  ClearError();
+  std::int64_t deleted = ScanMatchingAnyInternal::deleteRanges(key, values);
+  if (ERRORCODE() != ErrorCode::NoError)
+    NoteFailedWrite("Records of " + std::string(key.file->name()) + " could not be deleted");
+  return deleted;
 }
 
 }  // namespace kv

@@ -1,5 +1,6 @@
 // The records of many documents at once: those whose key begins with any
-// of a list of numbers, read in one statement.
+// of a list of numbers, read in one statement or deleted by ranges of the
+// key.
 //
 // A delete of a batch of a hundred thousand invoices reads each kind of
 // their children (lines, commissions, loan rows); a keyed scan per invoice
@@ -34,5 +35,17 @@ using PositionVisitor = std::function<ScanStep(std::int64_t position)>;
 // answers as ScanMatching does: AllRead, Stopped, or Failed with the error.
 [[nodiscard]] ScanResult ScanMatchingAny(const Key& key, std::span<const std::int64_t> values, const FieldsRead& fields,
                                          const PositionVisitor& visit);
+
+// Deletes, without reading them, every record of the key's open file whose
+// first key component, a whole number, is one of `values` (ascending, each
+// once): what DeleteMatching with each value in the buffer in turn
+// deletes. The values are deleted by ranges of the key, one statement for
+// each run of consecutive numbers, so that a batch numbered in a row goes
+// in one statement. The number deleted; on failure (error state set, kept
+// among the write failures; 47 for values not ascending or a key whose
+// first component is no whole number) those deleted before it stay
+// deleted: the delete belongs inside a transaction that is then rolled
+// back.
+std::int64_t DeleteMatchingAny(const Key& key, std::span<const std::int64_t> values);
 
 }  // namespace kv

@@ -294,6 +294,13 @@ std::string rowsByFirstComponentIn(const File& file, std::size_t key, const std:
          OrderByText(KeyOrder(file, key), true);
 }
 
+std::string rowsByFirstComponentRange(const File& file, std::size_t key, const std::vector<std::size_t>& fields) {
+  const KeyDecl& k = file.layout().keys()[key];
+  std::string first = componentExpression(file, k, k.components[0], "");
+  return "SELECT " + selectList(file, fields, "") + from(file) + " WHERE " + first + " >= ?1 AND " + first +
+         " <= ?2" + OrderByText(KeyOrder(file, key), true);
+}
+
 std::string rowsByLeadingComponents(const File& file, std::size_t key, std::size_t components, std::size_t limit) {
   return "SELECT " + selectList(file) + from(file) + whereComponentsEqual(file, key, components) +
          OrderByText(KeyOrder(file, key), true) + " LIMIT " + std::to_string(limit);
@@ -318,6 +325,12 @@ std::string rowsByPositions(const File& file, std::size_t count) {
 
 std::string deleteByLeadingComponents(const File& file, std::size_t key, std::size_t components) {
   return "DELETE" + from(file) + whereComponentsEqual(file, key, components);
+}
+
+std::string deleteByFirstComponentRange(const File& file, std::size_t key) {
+  const KeyDecl& k = file.layout().keys()[key];
+  std::string first = componentExpression(file, k, k.components[0], "");
+  return "DELETE" + from(file) + " WHERE " + first + " >= ?1 AND " + first + " <= ?2";
 }
 
 std::string deleteByPositions(const File& file) {

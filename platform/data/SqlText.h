@@ -84,6 +84,9 @@ std::string positionsByFirstComponentIn(const File& file, std::size_t key);
 // whose first component of the key is one of the values of the JSON array
 // ?1, in key order.
 std::string rowsByFirstComponentIn(const File& file, std::size_t key, const std::vector<std::size_t>& fields);
+// The same for the records whose first component, a whole number, lies
+// from ?1 to ?2.
+std::string rowsByFirstComponentRange(const File& file, std::size_t key, const std::vector<std::size_t>& fields);
 // The first `limit` of the same records whole: their positions and columns
 // (selectList).
 std::string rowsByLeadingComponents(const File& file, std::size_t key, std::size_t components, std::size_t limit);
@@ -100,6 +103,9 @@ std::string rowsByPositions(const File& file, std::size_t count);
 // Deletes the records whose first `components` components of the key equal
 // ?1..?n.
 std::string deleteByLeadingComponents(const File& file, std::size_t key, std::size_t components);
+// Deletes the records whose first component of the key, a whole number,
+// lies from ?1 to ?2.
+std::string deleteByFirstComponentRange(const File& file, std::size_t key);
 // Deletes the records whose positions the JSON array ?1 lists.
 std::string deleteByPositions(const File& file);
 // Adds to `to` a record for each record of `from` whose first `components`

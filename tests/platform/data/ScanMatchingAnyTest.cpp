@@ -49,14 +49,17 @@ protected:
   }
 };
 
+// Numbers in a row are read by ranges of the key, scattered ones by their
+// list: both give what the keyed scans give.
 TEST_F(ScanMatchingAnyTest, VisitsWhatTheKeyedScansOfEachNumberVisitInTheirOrder) {
-  const std::vector<std::int64_t> customers{1, 3, 4, 5, 9};
+  for (const std::vector<std::int64_t>& customers : {std::vector<std::int64_t>{1, 3, 4, 5, 9},
+                                                     std::vector<std::int64_t>{1, 2, 3, 4, 5, 6}})
   for (bool inTransaction : {false, true}) {
-    SCOPED_TRACE(inTransaction ? "in a transaction" : "outside one");
+    SCOPED_TRACE(std::to_string(customers.size()) + (inTransaction ? " customers in a transaction" : " customers outside one"));
     if (inTransaction) LOGOUT(5, ARINV);
     std::vector<std::int64_t> expectedPositions;
     std::vector<ARINVRecord> expected = scannedInTurn(customers, expectedPositions);
-    ASSERT_EQ(expected.size(), 9u);
+    ASSERT_EQ(expected.size(), customers.size() == 5 ? 9u : 13u);
     std::vector<ARINVRecord> whole;
     std::vector<std::int64_t> positions;
     ScanResult scan = ScanMatchingAny(ARI.KEYCUSTOMERID, customers, {}, [&](std::int64_t position) {
@@ -139,6 +142,20 @@ TEST_F(ScanMatchingAnyTest, AValueThatDoesNotFitItsFieldFailsTheScanAsTheWholeRe
                  return ScanStep::Next;
                }).failed());
   EXPECT_EQ(visited, 3u);
+}
+
+TEST_F(ScanMatchingAnyTest, DeletesWhatDeletingEachNumbersRecordsDeletesAndRefusesNumbersOutOfOrder) {
+  LOGOUT(5, ARINV);
+  EXPECT_EQ(DeleteMatchingAny(ARI.KEYCUSTOMERID, std::vector<std::int64_t>{3, 2}), 0);
+  EXPECT_EQ(ERRORCODE(), ErrorCode::InvalidRecordDeclaration);
+  // Runs 2 to 4, 6 and 9 (no invoices): the invoices of customers 2, 3 and 6.
+  EXPECT_EQ(DeleteMatchingAny(ARI.KEYCUSTOMERID, std::vector<std::int64_t>{2, 3, 4, 6, 9}), 7);
+  EXPECT_EQ(ERRORCODE(), 0) << ERROR();
+  COMMIT();
+  std::vector<ULONG> left;
+  SET(ARINV);
+  for (NEXT(ARINV); ERRORCODE() == 0; NEXT(ARINV)) left.push_back(ARI.CustomerID);
+  EXPECT_EQ(left, (std::vector<ULONG>{5, 1, 5, 1, 5, 1}));
 }
 
 }  // namespace
