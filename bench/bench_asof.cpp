@@ -16,8 +16,10 @@
 // periods, two applications each (2,000,000) from 500,000 receipts posted
 // in the period of the later invoice they pay or up to two periods after,
 // written in one SQL transaction. `bench_asof N` makes N invoices and N/10
-// customers instead. It prints both times, `ratio=` (SQL time / ours), the
-// largest resident size, and fails when the grand bucket totals differ.
+// customers instead. It prints both times, `ratio=` (SQL time / ours)
+// against its goal, ours per invoice (the same at every size: the run grows
+// linearly), the largest resident size, and fails when the grand bucket
+// totals differ.
 #include <sqlite3.h>
 
 #include <algorithm>
@@ -64,6 +66,8 @@ constexpr const char* ViewTitlePrefix = "Receivables Open As Of";
 constexpr int Periods = 24;
 constexpr int AsOfPeriod = 12;
 constexpr std::size_t InvoicesPerCustomer = 10;
+// Ours at least this fast against the aggregate.
+constexpr double Goal = 0.60;
 
 // ---- the company ----
 
@@ -230,10 +234,11 @@ int main(int argc, char** argv) {
   CloseIdleConnections();
 
   bool same = sameBuckets(ours, sql);
-  std::printf("open-as-of period %d (%zu invoices) ours=%.3f s sql=%.3f s ratio=%.2f max-rss=%ld MB (%ld MB after the "
-              "SQL)\n",
-              AsOfPeriod, invoices, ourSeconds, sqlSeconds, ourSeconds > 0 ? sqlSeconds / ourSeconds : 0.0,
-              peakMegabytes(), afterSql);
+  double ratio = ourSeconds > 0 ? sqlSeconds / ourSeconds : 0.0;
+  std::printf("open-as-of period %d (%zu invoices) ours=%.3f s sql=%.3f s ratio=%.2f (goal %.2f: %s), ours per invoice "
+              "%.2f us, max-rss=%ld MB (%ld MB after the SQL)\n",
+              AsOfPeriod, invoices, ourSeconds, sqlSeconds, ratio, Goal, ratio >= Goal ? "met" : "not met",
+              ourSeconds * 1e6 / static_cast<double>(invoices), peakMegabytes(), afterSql);
   std::filesystem::remove_all(workFolder());
   if (!same) {
     std::fprintf(stderr, "bench asof: the grand bucket totals differ\n");
