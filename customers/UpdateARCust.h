@@ -232,6 +232,16 @@ struct CustomerReceiptRow {
   std::vector<FieldRef> kvFields();
 };
 
+// The customer form's receipt list on a browse of ARRCPT (its view given):
+// the receipts of the customer whose ID `customer` holds, newest first
+// (those of one day in the order they were added), voided ones left out
+// while LOC:HideVoids is bound to 1, the columns its rows show, and the
+// fields a walk through every row reads.
+void SetUpReceiptHistoryList(BROWSECLASS& browse, VIEWMANAGER& view, CustomerReceiptRow& rows, const FieldRef& customer);
+// What the receipt in ARR shows in its row of that list besides its
+// fields: the amount with its card fee, what it has not applied, its icons.
+void FillReceiptHistoryRow(CustomerReceiptRow& rows);
+
 // What the user searches the history lists for: the search type and the
 // value of the entry that type shows.
 struct HistorySearch {
@@ -456,7 +466,6 @@ private:
   void setUpHistoryLists();
   void fillInvoiceRow();
   void totalInvoices();
-  void fillReceiptRow();
   void totalReceipts();
   void chooseInvoiceFilter();
   void computeCustomerTotalOpen();

@@ -159,9 +159,6 @@ ScanResult ScanMatchingAny(const Key& key, std::span<const std::int64_t> values,
   const std::string listed = byRanges ? std::string() : valueList(values);
   ScanStatement statement(s, key.index, byRanges, selection.listed());
   if (!statement.get()) return FailedScan(result);
-  // The buffer is about to hold records read by this scan alone: none of
-  // them may be taken for the file's current record.
-  s.current = false;
   unsigned char* record = bufferOf(file);
   for (std::size_t run = 0; run < (byRanges ? runs.size() : 1); ++run) {
     if (byRanges) {
@@ -175,6 +172,9 @@ ScanResult ScanMatchingAny(const Key& key, std::span<const std::int64_t> values,
     while ((step = sqlite3_step(statement.get())) == SQLITE_ROW) {
       // Each record is a read of its own, as a keyed scan's would be.
       if (TakeFault(&file, FileOperation::Read)) return FailedScan(result);
+      // The buffer holds records read by this scan alone: none of them may
+      // be taken for the file's current record.
+      s.current = false;
       if (const FieldDecl* unfit = readRow(statement.get(), file, selection, whole, record)) {
         SetDriverError("0", "the stored value of " + std::string(unfit->name) + " does not fit the field", &file);
         return FailedScan(result);

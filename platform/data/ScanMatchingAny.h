@@ -27,8 +27,9 @@ using PositionVisitor = std::function<ScanStep(std::int64_t position)>;
 // component, a whole number, is one of `values` (ascending, each once), in
 // the key's order, with its position: `fields` read into the buffer as
 // stored and every other field cleared, or every field when `fields` is
-// empty. The buffer then holds no current record of the file (PUT and
-// DELETE refuse until a record is read by GET); the visitor may read
+// empty. Once a record is read the buffer holds no current record of the
+// file (PUT and DELETE refuse until a record is read by GET); a scan that
+// finds none leaves the current record as it was. The visitor may read
 // other files, but must not write through the file's connection while the
 // scan runs. Values not ascending, or a key whose first component is no
 // whole number, fail the scan with error 47 and nothing visited. It

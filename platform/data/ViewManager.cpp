@@ -489,9 +489,10 @@ bool VIEWMANAGER::startStatement(bool forward) {
     std::string condition = where.empty() ? "" : " WHERE " + where;
     std::string order = OrderByText(query_->order, forward);
     std::string sql = query_->select + condition + order;
-    if (readAhead_ && query_->sortTerms.empty() && joins_.empty()) {
+    if (readAhead_ && query_->sortTerms.empty() && joins_.empty() && !query_->selection) {
       // The rows of the page are found first and only they are read whole:
-      // where SQLite sorts, it then sorts positions, not whole records.
+      // where SQLite sorts, it then sorts positions, not whole records. A
+      // view reading a few fields sorts those alone as it is.
       sql = "SELECT " + query_->list + " FROM (SELECT p.rowid AS kv_row" + query_->from + condition + order +
             " LIMIT " + std::to_string(readAhead_) + ") AS kv_page JOIN " + QuoteIdentifier(primary_.table()) +
             " AS p ON p.rowid = kv_page.kv_row" + order;

@@ -37,6 +37,7 @@
 #include <vector>
 
 #include "platform/data/File.h"
+#include "platform/data/ScanMatchingFields.h"
 #include "platform/data/ViewTotals.h"
 #include "platform/runtime/Queue.h"
 #include "platform/runtime/Types.h"
@@ -168,6 +169,11 @@ public:
   // starts at the highlighted row. Highlights the row found without telling
   // the window (the procedure posts what it wants); false when none matched.
   bool FindNext(const std::function<bool()>& matches);
+  // The fields of the primary that the list's rows need (those AddField
+  // copies, those SETQUEUERECORD and VALIDATERECORD read): a walk through
+  // the whole list (PutPage, FindNext) reads only these of each record,
+  // the others cleared. None (the default): records are read whole.
+  void WalkFields(FieldsRead fields) { walkFields_ = std::move(fields); }
   // The whole list a page at a time, for the send-to window (ListPages);
   // the window's list offers them while the browse holds a page.
   long PutPage(bool first) override;
@@ -310,6 +316,7 @@ private:
   bool loaded_ = false;
   int pageRows_ = 0;  // 0: the whole list
   bool walking_ = false;  // PutPage reads on from where the view stands
+  FieldsRead walkFields_;
   bool reverse_ = false;
   bool paged_ = false;  // rows_ is a page (read by key), not the whole list
   bool firstPageNext_ = false;  // the sort order changed: paging starts again at the top
