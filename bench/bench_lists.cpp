@@ -680,7 +680,10 @@ void raceSearch(const std::string& name, const std::string& text, bool found) {
       [text, found] {
         auto list = receiptHistory();
         list->browse.ReadFirstPage();
-        bool hit = list->browse.FindNext([&] { return CLIP(list->queue.Text.view()) == text; });
+        // The search box's "Check Number": the row's test, and its test in SQL.
+        HistorySearch search{"Check Number", text, 0, Decimal()};
+        bool hit = list->browse.FindNext([&] { return CLIP(list->queue.Text.view()) == CLIP(search.text); },
+                                         ReceiptSearchNarrowing(search));
         check(hit == found && list->browse.Records() == PageRows, "the history search went wrong");
         check(!found || CLIP(list->browse.RowValues(list->browse.Choice())[1].toString()) == text,
               "the history search highlighted another row");

@@ -251,6 +251,16 @@ struct HistorySearch {
   Decimal amount;
 };
 bool InvoiceRowMatches(const CustomerInvoiceRow& row, const HistorySearch& search);
+// What a history list's view tests in SQL for a search (BROWSECLASS's
+// Narrowing): every row the search's own test of the row takes passes it,
+// so that SQLite looks through the rows; nothing for a search that only
+// the row's test can make (an amount the row works out, a text beyond
+// plain letters that SQL would fold otherwise).
+std::optional<BROWSECLASS::Narrowing> InvoiceSearchNarrowing(const HistorySearch& search);
+std::optional<BROWSECLASS::Narrowing> ReceiptSearchNarrowing(const HistorySearch& search);
+std::optional<BROWSECLASS::Narrowing> OrderSearchNarrowing(const HistorySearch& search);
+std::optional<BROWSECLASS::Narrowing> QuoteSearchNarrowing(const HistorySearch& search);
+std::optional<BROWSECLASS::Narrowing> RegisterSaleSearchNarrowing(const HistorySearch& search);
 bool ReceiptRowMatches(const CustomerReceiptRow& row, const HistorySearch& search);
 bool LienRowMatches(const CustomerLienRow& row, const HistorySearch& search);
 

@@ -65,6 +65,12 @@ public:
   // the filter language cannot put into SQL. Values never enter the text.
   void AddCondition(std::string_view where, std::vector<Value> parameters);
   void ClearConditions() { conditions_.clear(); }
+  // The conditions added so far, and the dropping of those added after the
+  // first `count` (a search's own, once it is done).
+  std::size_t ConditionCount() const { return conditions_.size(); }
+  void KeepConditions(std::size_t count) {
+    if (count < conditions_.size()) conditions_.resize(count);
+  }
   // The filter; "" for none.
   void SetFilter(std::string_view filter) { filter_ = filter; }
   const std::string& Filter() const { return filter_; }

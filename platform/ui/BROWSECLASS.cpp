@@ -771,7 +771,7 @@ void BROWSECLASS::PutOwnPage() {
   show(Choice());
 }
 
-bool BROWSECLASS::FindNext(const std::function<bool()>& matches) {
+bool BROWSECLASS::FindNext(const std::function<bool()>& matches, const std::optional<Narrowing>& narrowing) {
   if (!loaded_) FETCH();
   int choice = Choice();
   bool highlighted = choice >= 1 && choice <= static_cast<int>(rows_.size());
@@ -792,7 +792,7 @@ bool BROWSECLASS::FindNext(const std::function<bool()>& matches) {
   if (rows_.empty()) return false;
   CachedRow start;
   if (highlighted) start = rows_[static_cast<std::size_t>(choice - 1)];
-  std::int64_t found = findByKey(highlighted ? &start : nullptr, matches);
+  std::int64_t found = findByKey(highlighted ? &start : nullptr, matches, narrowing);
   if (found) return ShowRecord(found);
   // As after a row found, the page starts at the row the search began from.
   if (highlighted) ShowRecord(start.position);
@@ -803,11 +803,24 @@ bool BROWSECLASS::FindNext(const std::function<bool()>& matches) {
 // none is kept. The view asks the database for as many rows at a time as a
 // scan of the data layer reads together, rather than a page, and for a
 // page again afterwards.
-std::int64_t BROWSECLASS::findByKey(const CachedRow* start, const std::function<bool()>& matches) {
+std::int64_t BROWSECLASS::findByKey(const CachedRow* start, const std::function<bool()>& matches,
+                                     const std::optional<Narrowing>& narrowing) {
   if (!viewReady()) return 0;
-  view_->SetReadAhead(searchReadAhead);
+  std::size_t conditions = view_->ConditionCount();
+  if (narrowing) {
+    // The highlighted row passes too: the search that wraps around ends
+    // there, asking it last, whether it matches or not.
+    std::vector<Value> parameters = narrowing->parameters;
+    if (start) parameters.emplace_back(static_cast<long long>(start->position));
+    view_->AddCondition(start ? "(" + narrowing->where + ") OR p.rowid = ?" : narrowing->where, std::move(parameters));
+  }
+  // A narrowed search reads its few rows as SQLite finds them, in one
+  // statement: a statement of a number of rows would look through the
+  // whole list for them before handing over the first.
+  view_->SetReadAhead(narrowing ? 0 : searchReadAhead);
   view_->ReadFields(walkFields_);
   std::int64_t found = view_->Reset() == Level::Benign ? searchFrom(start, matches) : 0;
+  view_->KeepConditions(conditions);
   openView();
   return found;
 }

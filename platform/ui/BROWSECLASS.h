@@ -168,7 +168,15 @@ public:
   // the page that starts at the row found; when none matches, the page that
   // starts at the highlighted row. Highlights the row found without telling
   // the window (the procedure posts what it wants); false when none matched.
-  bool FindNext(const std::function<bool()>& matches);
+  // A list that pages and is given `narrowing` (a condition in SQL on the
+  // primary's columns, VIEWMANAGER::AddCondition, that every row `matches`
+  // takes passes) reads only the rows that pass it, and asks `matches` of
+  // each of those: the same row is found, SQLite doing the looking.
+  struct Narrowing {
+    std::string where;
+    std::vector<Value> parameters;
+  };
+  bool FindNext(const std::function<bool()>& matches, const std::optional<Narrowing>& narrowing = std::nullopt);
   // The fields of the primary that the list's rows need (those AddField
   // copies, those SETQUEUERECORD and VALIDATERECORD read): a walk through
   // the whole list (PutPage, FindNext) reads only these of each record,
@@ -272,7 +280,8 @@ private:
   // The row after `start` (from the top without one) in the list's order
   // that `matches` takes, reading on through the view and wrapping around
   // once, `start` asked last; its position, or 0.
-  std::int64_t findByKey(const CachedRow* start, const std::function<bool()>& matches);
+  std::int64_t findByKey(const CachedRow* start, const std::function<bool()>& matches,
+                         const std::optional<Narrowing>& narrowing);
   std::int64_t searchFrom(const CachedRow* start, const std::function<bool()>& matches);
   bool locateByKey(const Value& wanted);
   // The record field the locator or ScrollTo puts a value in: the locator's,
