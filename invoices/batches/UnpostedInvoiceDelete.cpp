@@ -59,35 +59,6 @@ std::vector<ARDETBRecord> invoiceLines(ULONG invoiceID) {
   return lines;
 }
 
-// The units of the line's item that the line holds go free, or back to
-// the sales order the line came from; each unit once.
-void releaseSerialUnits(const ARDETBRecord& line) {
-  CLEAR(INPURCH);
-  INPU.ItemID = line.ItemID.view();
-  std::string item = UPPER(CLIP(line.ItemID.view()));
-  std::vector<std::int64_t> held;
-  for (std::int64_t position : PositionsToDelete(
-           INPU.KEYITEMID, INPURCH, [&] { return UPPER(CLIP(INPU.ItemID.view())) == item; }, "Getting INPurch")) {
-    GET(INPURCH, position);
-    check("Getting INPurch");
-    if (INPU.DetailID == line.DETAILID && CLIP(INPU.Status.view()) == "I") held.push_back(position);
-  }
-  for (std::int64_t position : held) {
-    GET(INPURCH, position);
-    check("Getting INPurch");
-    if (line.ORDID != 0) {
-      INPU.Status = "S";
-      INPU.DetailID = line.ORDID;
-    } else {
-      INPU.Quantity = Decimal();
-      INPU.DetailID = 0;
-      INPU.Status = "";
-    }
-    PUT(INPURCH);
-    check("Saving INPurch");
-  }
-}
-
 void deleteCommissions(ULONG invoiceID) {
   for (;;) {
     CLEAR(ARINVC);
@@ -417,15 +388,6 @@ void restoreKindSources(const ARINVBRecord& invoice, DrawFigures draw) {
   }
 }
 
-void deleteLine(const ARDETBRecord& line) {
-  CLEAR(ARDETB);
-  ARDB.DETAILID = line.DETAILID;
-  GET(ARDETB, ARDB.KEYDETAILID);
-  check("Getting ARDetB");
-  DELETE(ARDETB);
-  check("Deleting ARDetB");
-}
-
 void deleteHeader(ULONG invoiceID) {
   CLEAR(ARINVB);
   ARIB.InvoiceID = invoiceID;
@@ -675,10 +637,10 @@ bool removeAbandonedInvoice(ULONG invoiceID, std::vector<IMAGESRecord>& removedI
   if (ERRORCODE() == ErrorCode::RecordNotFound) return false;
   check("Getting ARInvB");
   if (!abandoned()) return false;
-  for (const ARDETBRecord& line : invoiceLines(invoiceID)) {
-    if (!CLIP(line.ItemID.view()).empty()) releaseSerialUnits(line);
-    deleteLine(line);
-  }
+  const std::vector<std::int64_t> ids{invoiceID};
+  std::vector<LineToDelete> lines = linesOf(ids);
+  releaseSerialUnitsOf(lines);
+  deleteRowsOf(ARDB.KEYINVOICEID, ids, lines.size(), "Deleting ARDetB");
   undoRetentionRows(invoiceID);
   std::string failure;
   if (!RemoveOwnerAttachmentsAndNotes("ARInvB", invoiceID, removedImages, failure)) throw DeleteFailed{failure};

@@ -24,19 +24,6 @@ namespace kv {
 
 namespace ScanMatchingAnyInternal {
 
-bool firstComponentWhole(const Key& key) {
-  const KeyDecl& k = key.decl();
-  if (k.components.empty()) return false;
-  switch (key.file->layout().fields()[k.components[0].field].type) {
-    case FieldType::Byte:
-    case FieldType::Short:
-    case FieldType::UShort:
-    case FieldType::Long:
-    case FieldType::ULong: return true;
-    default: return false;
-  }
-}
-
 // The values as a JSON array, for json_each.
 std::string valueList(std::span<const std::int64_t> values) {
   std::string text = "[";
@@ -134,6 +121,19 @@ const FieldDecl* readRow(sqlite3_stmt* statement, const File& file, const FieldS
 
 }  // namespace ScanMatchingAnyInternal
 
+bool FirstComponentWhole(const Key& key) {
+  const KeyDecl& k = key.decl();
+  if (k.components.empty()) return false;
+  switch (key.file->layout().fields()[k.components[0].field].type) {
+    case FieldType::Byte:
+    case FieldType::Short:
+    case FieldType::UShort:
+    case FieldType::Long:
+    case FieldType::ULong: return true;
+    default: return false;
+  }
+}
+
 ScanResult ScanMatchingAny(const Key& key, std::span<const std::int64_t> values, const FieldsRead& fields,
                            const PositionVisitor& visit) {
   using namespace ScanMatchingAnyInternal;
@@ -145,7 +145,7 @@ ScanResult ScanMatchingAny(const Key& key, std::span<const std::int64_t> values,
     SetError(ErrorCode::FileNotOpen, &file);
     return FailedScan(result);
   }
-  if (!firstComponentWhole(key) || std::adjacent_find(values.begin(), values.end(), std::greater_equal<>()) != values.end()) {
+  if (!FirstComponentWhole(key) || std::adjacent_find(values.begin(), values.end(), std::greater_equal<>()) != values.end()) {
     SetError(ErrorCode::InvalidRecordDeclaration, &file);
     return FailedScan(result);
   }
@@ -196,7 +196,7 @@ std::int64_t deleteRanges(const Key& key, std::span<const std::int64_t> values) 
   File& file = *key.file;
   FileState* s = WritableStateOf(file);
   if (!s) return 0;
-  if (!firstComponentWhole(key) || std::adjacent_find(values.begin(), values.end(), std::greater_equal<>()) != values.end()) {
+  if (!FirstComponentWhole(key) || std::adjacent_find(values.begin(), values.end(), std::greater_equal<>()) != values.end()) {
     SetError(ErrorCode::InvalidRecordDeclaration, &file);
     return 0;
   }

@@ -23,6 +23,10 @@ namespace kv {
 
 using PositionVisitor = std::function<ScanStep(std::int64_t position)>;
 
+// Whether the key's first component holds whole numbers, as a list of
+// numbers is compared with it.
+bool FirstComponentWhole(const Key& key);
+
 // Hands `visit` each record of the key's open file whose first key
 // component, a whole number, is one of `values` (ascending, each once), in
 // the key's order, with its position: `fields` read into the buffer as
