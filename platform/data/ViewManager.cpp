@@ -489,7 +489,12 @@ bool VIEWMANAGER::startStatement(bool forward) {
     std::string condition = where.empty() ? "" : " WHERE " + where;
     std::string order = OrderByText(query_->order, forward);
     std::string sql = query_->select + condition + order;
-    if (readAhead_ && query_->sortTerms.empty() && joins_.empty() && !query_->selection) {
+    if (fewRows_ && !readAhead_ && query_->sortTerms.empty() && joins_.empty()) {
+      // LIMIT -1 keeps SQLite from folding the finding into the sorted read.
+      sql = "SELECT " + query_->list + " FROM (SELECT p.rowid AS kv_row" + query_->from + condition +
+            " LIMIT -1) AS kv_rows JOIN " + QuoteIdentifier(primary_.table()) + " AS p ON p.rowid = kv_rows.kv_row" +
+            order;
+    } else if (readAhead_ && query_->sortTerms.empty() && joins_.empty() && !query_->selection) {
       // The rows of the page are found first and only they are read whole:
       // where SQLite sorts, it then sorts positions, not whole records. A
       // view reading a few fields sorts those alone as it is.

@@ -81,6 +81,13 @@ public:
   // no index gives the order (a customer's register sales newest first)
   // SQLite sorts positions for the page, not every record whole.
   void SetReadAhead(std::size_t rows) { readAhead_ = rows; }
+  // The view's conditions leave few of its rows (a search): a view without
+  // joins then finds them first, by whatever index SQLite finds best for
+  // its conditions, and sorts just them, where a walk down the index of
+  // its order would read every row in that order to find the few. For
+  // reading every row it finds, without read-ahead. Takes effect at Open or
+  // Reset.
+  void SetFewRows(bool few) { fewRows_ = few; }
   // Each row reads only these fields of the primary ({&ARC.CustomerID,
   // &ARC.CustomerName}), and besides them the fields of its order (so that
   // Seek can start from a row read) and those that a filter tested in C++
@@ -177,6 +184,7 @@ private:
   sqlite3_stmt* cursor_ = nullptr;
   bool cursorForward_ = true;
   std::size_t readAhead_ = 0;
+  bool fewRows_ = false;
   std::size_t statementRows_ = 0;  // rows the cursor's statement gave so far
   // Where the rows read so far end: the order values of the last row read
   // (for reading on after a suspension or a turn), or past an end.

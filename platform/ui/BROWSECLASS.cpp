@@ -814,13 +814,16 @@ std::int64_t BROWSECLASS::findByKey(const CachedRow* start, const std::function<
     if (start) parameters.emplace_back(static_cast<long long>(start->position));
     view_->AddCondition(start ? "(" + narrowing->where + ") OR p.rowid = ?" : narrowing->where, std::move(parameters));
   }
-  // A narrowed search reads its few rows as SQLite finds them, in one
-  // statement: a statement of a number of rows would look through the
-  // whole list for them before handing over the first.
+  // A narrowed search reads its few rows in one statement that finds them
+  // first and then sorts them: a statement of a number of rows in the
+  // list's order would look through the whole list for them in that order
+  // before handing over the first.
   view_->SetReadAhead(narrowing ? 0 : searchReadAhead);
+  view_->SetFewRows(narrowing.has_value());
   view_->ReadFields(walkFields_);
   std::int64_t found = view_->Reset() == Level::Benign ? searchFrom(start, matches) : 0;
   view_->KeepConditions(conditions);
+  view_->SetFewRows(false);
   openView();
   return found;
 }
