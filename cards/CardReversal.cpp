@@ -8,6 +8,7 @@
 #include "frame/CompanySetUp.h"
 #include "platform/data/FileErrors.h"
 #include "platform/data/FileStatements.h"
+#include "platform/data/OpenedFor.h"
 #include "platform/dictionary/CSHEADB.h"
 #include "platform/dictionary/SYSTEMS.h"
 #include "platform/runtime/CardGlobals.h"
@@ -47,9 +48,11 @@ bool voidThroughDeviceClient(const CSAUTHBRecord& authorisation, bool quiet) {
   DECIMALVARIABLE = authorisation.AMOUNT;
   REPORTFILTER = cardKindFilter(authorisation.TRANTYPE.view());
   CSAB = authorisation;
+  // A caller that runs quietly around several reversals stays quiet.
+  const BYTE keptQuiet = CardQuietMode;
   CardQuietMode = quiet ? 1 : 0;
   bool ran = CallProcedure("ProcessCardTransaction");
-  CardQuietMode = 0;
+  CardQuietMode = keptQuiet;
   REPORTFILTER = "";
   return ran && !CLIP(GLO.REFNO.view()).empty();
 }
@@ -150,9 +153,10 @@ bool ReverseGiftCardLine(const CSDETBRecord& line, bool quiet) {
     // and clears it on every failure.
     GLO.REFNO = stored.refNo;
     REPORTFILTER = "Gift Card";
+    const BYTE keptQuiet = CardQuietMode;
     CardQuietMode = quiet ? 1 : 0;
     ran = CallProcedure("ProcessCardTransaction");
-    CardQuietMode = 0;
+    CardQuietMode = keptQuiet;
   } else {
     // The integrator control voids by the acquirer data and leaves a
     // reference of its own only when the void went through; one left over
@@ -198,6 +202,51 @@ CardVoid VoidCardPayment(const CSAUTHBRecord& authorisation, std::string& failur
     return CardVoid::Failed;
   }
   return CardVoid::Queued;
+}
+
+bool QueueUnansweredCharge(CSAUTHBRecord charge, std::string& failure) {
+  using namespace CardReversalInternal;
+  // The caller's card form goes on with its own row in the buffers.
+  struct KeptBuffers {
+    CSAUTHBRecord card = CSAB;
+    CSHEADBRecord sale = CSHA;
+    ~KeptBuffers() {
+      CSAB = card;
+      static_cast<CSHEADBRecord&>(CSHA) = sale;
+    }
+  } kept;
+  OpenedFor files({&ACCESS::CSAUTHB, &ACCESS::CSHEADBALIAS});
+  if (!files.opened()) {
+    failure = errorText("Opening CSAuthB");
+    return false;
+  }
+  LOGOUT(5, CSAUTHB, CSHEADBALIAS);
+  if (ERRORCODE() != 0) {
+    failure = errorText("Starting to record the charge");
+    return false;
+  }
+  const std::optional<ULONG> holder = holdingSale(failure);
+  CLEAR(CSAUTHB);
+  if (!holder || !ReserveAutoNumber(CSAUTHB)) {
+    if (failure.empty()) failure = errorText("PrimeAutoInc() Error on CSAuthB");
+    ROLLBACK();
+    return false;
+  }
+  charge.RECORDID = CSAB.RECORDID;
+  charge.HEADERID = *holder;
+  charge.INVOICEID = 0;
+  charge.RECEIPTID = 0;
+  CSAB = charge;
+  ADD(CSAUTHB);
+  if (ERRORCODE() != 0) {
+    failure = errorText("CSAuthB Write Error");
+    ROLLBACK();
+    return false;
+  }
+  COMMIT();
+  if (ERRORCODE() == 0) return true;
+  failure = errorText("Committing the charge");
+  return false;
 }
 
 bool VoidCardPayments(const std::vector<CSAUTHBRecord>& rows) {

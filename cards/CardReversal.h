@@ -57,6 +57,15 @@ bool DropCardAuthorisation(const CSAUTHBRecord& authorisation, std::string& fail
 // queued for the retry pass (the caller tells it in its own words).
 bool VoidCardPayments(const std::vector<CSAUTHBRecord>& rows);
 
+// A charge the processor may have carried out without a reply coming back:
+// `charge` (what was sent: the card kind, the transaction, the amount, the
+// masked card, the reference and invoice sent) is recorded as sent with no
+// reply under the holder sale of register 100, so that the retry pass
+// sends its reversal as for any reversal that could not be sent. Opens the
+// files it needs and leaves the CSAUTHB and CSHEADBALIAS buffers as they
+// were; false with `failure` when it could not be written.
+bool QueueUnansweredCharge(CSAUTHBRecord charge, std::string& failure);
+
 // The message for one or more queued reversals of a run.
 inline constexpr const char* CardVoidQueuedText =
     "A card transaction was not successful and|will be processed automatically at a later time.";

@@ -1,5 +1,6 @@
 #include "cards/DeviceCardTransaction.h"
 
+#include "cards/CardReversal.h"
 #include "frame/CompanySetUp.h"
 #include "frame/OneStepWindow.h"
 #include "platform/data/Levels.h"
@@ -10,6 +11,7 @@
 #include "platform/runtime/CardGlobals.h"
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Message.h"
+#include "platform/runtime/DateTime.h"
 #include "platform/runtime/Procedures.h"
 #include "platform/runtime/Strings.h"
 #include "platform/ui/Events.h"
@@ -70,6 +72,10 @@ std::string trackTwo(CardKind kind, const std::string& swipe) {
   if (second == std::string::npos || second < first + 2) return "";
   return swipe.substr(first + 2, second - first - 2);
 }
+
+// The transactions that take money from a card or put it back: their
+// outcome matters when no reply says what it was.
+bool chargesCard(const std::string& code) { return code == "Sale" || code == "Return" || code == "NoNSFSale"; }
 
 std::string authCodeFor(CardKind kind, const std::string& code) {
   if (kind == CardKind::Gift) return CLIP(GLO.AuthCode.view());
@@ -185,7 +191,38 @@ private:
     if (status == "Approved") approved();
     else if (status == "Declined") declined();
     else if (status == "Error") failed();
+    else if (chargesCard(request_.tranCode) && (client.LastRequestUnanswered() || !reply_.empty())) unanswered();
     else unrecognised();
+  }
+
+  // A charge or refund that reached the processor and got no reply it
+  // could read may have been carried out: it is recorded as sent with no
+  // reply and its reversal queued, so that a second charge the cashier
+  // takes now is never one too many. Nothing counts as approved.
+  void unanswered() const {
+    GLO.REFNO = "";
+    CSAUTHBRecord charge{};
+    charge.CREDITCARDSYSTEM = 1;
+    charge.TRANTYPE = request_.tranType;
+    charge.TRANCODE = request_.tranCode;
+    charge.CARDNO = "****" + lastFour();
+    charge.AMOUNT = Decimal(DECIMALVARIABLE);
+    charge.REFNO = request_.refNo;
+    charge.TRANSACTIONID = request_.invoiceNo;
+    charge.ACCOUNTENTRYMETHOD = request_.track2.empty() ? "Keyed" : "Swiped";
+    charge.RESULTMESSAGE = "No reply from the card processor";
+    charge.Date = TODAY();
+    charge.Time = CLOCK();
+    charge.CASHIER = CLIP(UserID.view());
+    std::string failure;
+    const bool queued = QueueUnansweredCharge(charge, failure);
+    std::string text = "The card processor did not answer.||The card ending " + lastFour() +
+                       " may have been charged " + absoluteAmount() + ".|";
+    text += queued ? "The charge is recorded and its reversal will be sent automatically at a later time, so that "
+                     "the card is not charged twice.||Take the payment again."
+                   : "The charge could not be recorded (" + failure +
+                         ").||Check with the card processor before charging the card again.";
+    MESSAGE(text, "Card May Have Been Charged", queued ? Icon::Exclamation : Icon::Hand);
   }
 
   std::string reply(std::string_view name) const { return ExtractReplyValue(reply_, name); }

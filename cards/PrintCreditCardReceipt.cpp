@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "cards/CardReceiptPrinter.h"
 #include "frame/CompanySetUp.h"
 #include "frame/ReportFrame.h"
 #include "platform/data/FileStatements.h"
@@ -27,7 +28,6 @@
 #include "platform/dictionary/JCHEADER.h"
 #include "platform/dictionary/NOTES.h"
 #include "platform/dictionary/SYSTEMS.h"
-#include "platform/reportengine/ChoosePrinter.h"
 #include "platform/reportengine/PrintSpooler.h"
 #include "platform/reportengine/Report.h"
 #include "platform/runtime/CardGlobals.h"
@@ -55,21 +55,16 @@ std::string paperSetting() {
   return paper.empty() ? "Letter" : paper;
 }
 
-// The receipt printer: the one chosen since the program started, else the
-// set-up file's; on first use the user chooses it and says what paper it
-// takes. It is kept in the set-up file for the next run, blank after a
-// cancelled choice so that the next run asks again.
+// The receipt printer (CardReceiptPrinter.h); on first use the user
+// chooses it and says what paper it takes.
 std::string receiptPrinter() {
-  if (CLIP(ReceiptPrinterName.view()).empty()) ReceiptPrinterName = setting("ReceiptPrinter");
-  std::string chosen;
-  if (CLIP(ReceiptPrinterName.view()).empty() && ChoosePrinter("Choose a Credit Card Receipt Printer", chosen)) {
-    ReceiptPrinterName = chosen;
+  const ReceiptPrinterChoice choice = ReceiptPrinterFor(true);
+  if (choice.chosenNow) {
     int answer = MESSAGE("What size paper does this receipt printer use?", "Select Paper Size", Icon::Question,
                          "&Letter|&3\" Roll", 1);
     PUTINI(Section, "ReceiptPrinterPaper", answer == 2 ? "Roll" : "Letter", SetUpIniFile());
   }
-  PUTINI(Section, "ReceiptPrinter", CLIP(ReceiptPrinterName.view()), SetUpIniFile());
-  return CLIP(ReceiptPrinterName.view());
+  return choice.printer;
 }
 
 std::string lastFour(const std::string& number) {
@@ -337,8 +332,7 @@ void PrintCreditCardReceipt() {
   // none was chosen; the program's printer comes back when it ends.
   SavedPrinterSettings previous;
   PrinterSettings printer = CurrentPrinterSettings();
-  std::string receipts = receiptPrinter();
-  if (!receipts.empty()) printer.printer = receipts;
+  PrintOnReceiptPrinter(printer, receiptPrinter());
   std::string paper = paperSetting();
   if (paper != "Letter" && paper != "Roll") {
     GLOBALRESPONSE = 2;

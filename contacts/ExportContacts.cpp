@@ -2,8 +2,8 @@
 // activities, written as a contact exchange file, then opened in Notepad or
 // mailed as an attachment through the send window. The file is written
 // beside its destination and takes its place only when whole, so a failure
-// leaves an earlier file as it was and is told; nothing says "complete"
-// after one.
+// leaves an earlier file as it was and is told; "Export Process Complete"
+// comes only after a file that was written whole.
 #include <string>
 #include <vector>
 
@@ -101,6 +101,7 @@ private:
       TellWriteFailure(failure + "|Nothing was exported.", caption);
       return;
     }
+    MESSAGE("Export Process Complete", "");
     if (mail) mailFile(destination);
     else OpenFileWithProgram("Notepad.exe", LocalFileName(destination));
     SETRESPONSE(RequestCompleted);

@@ -8,6 +8,7 @@
 #include "contacts/PrintFormLetter.h"
 
 #include <cctype>
+#include <utility>
 #include <vector>
 
 #include "contacts/GroupSources.h"
@@ -70,6 +71,31 @@ std::string userDisplayName() {
 // Inches (two places) in thousandths of an inch.
 int thousandths(const DECIMAL<5, 2>& inches) { return static_cast<int>(inches.scaled() * 10); }
 
+// The letter's margins on a letter-size page, in thousandths of an inch.
+void setLetterPage(Report& page, const CMLETTERRecord& letter) {
+  int left = thousandths(letter.LEFTMARGIN);
+  int top = thousandths(letter.TOPMARGIN);
+  int right = thousandths(letter.RIGHTMARGIN);
+  int bottom = thousandths(letter.BOTTOMMARGIN);
+  page.area = {left, top, 8500 - left - right, 11000 - top - bottom};
+  page["?RICHREPORTDETAIL"].width = page.area.width;
+  page["?RICHREPORT"].x = 0;
+  page["?RICHREPORT"].width = page.area.width;
+}
+
+// One letter's text, line by line through the rich-text printer.
+void printLetterText(Report& report, const std::string& rtf) {
+  RichReport printer;
+  printer.REPORT = &report;
+  printer.DETAIL = report["?RICHREPORTDETAIL"].number();
+  printer.CONTROL = report["?RICHREPORT"].number();
+  printer.LoadRichEdit();
+  printer.Init();
+  printer.SetRtf(rtf, 2);
+  printer.PrintRtf(1);
+  printer.Kill();
+}
+
 class LetterReport : public ReportFrame {
 public:
   LetterReport(LONG letterID, std::string contactID, std::string sourceWord)
@@ -79,6 +105,7 @@ public:
     Order = &CMLETTERRecord::KEYLETTERID;
     Filter = "CML:LETTERID=" + std::to_string(letterID_);
     PdfName = "Letter.pdf";
+    MailCaption = "Email Letter (pdf)";
     Names.bindVariable("RICHREPORT", line_);
     Names.bindVariable("STRING1", blank_);
     for (RELATIONMANAGER* file : {&RELATE::CMMASTER, &RELATE::PREMP, &RELATE::APVENDOR, &RELATE::ARCUST,
@@ -102,7 +129,7 @@ protected:
       CML.TEXT = converted;
       ACCESS::CMLETTER.TryUpdate();
     }
-    setPage();
+    setLetterPage(report(), CML);
     userName_ = userDisplayName();
     today_ = TODAY();
     if (!CLIP(contactID_).empty()) printOneContact(converted);
@@ -110,19 +137,6 @@ protected:
   }
 
 private:
-  // The template's margins on a letter-size page, in thousandths of an inch.
-  void setPage() {
-    Report& page = report();
-    int left = thousandths(CML.LEFTMARGIN);
-    int top = thousandths(CML.TOPMARGIN);
-    int right = thousandths(CML.RIGHTMARGIN);
-    int bottom = thousandths(CML.BOTTOMMARGIN);
-    page.area = {left, top, 8500 - left - right, 11000 - top - bottom};
-    page["?RICHREPORTDETAIL"].width = page.area.width;
-    page["?RICHREPORT"].x = 0;
-    page["?RICHREPORT"].width = page.area.width;
-  }
-
   void printOneContact(const std::string& text) {
     CLEAR(CMMASTER);
     CMM.RecordID = static_cast<ULONG>(std::stoul("0" + TRIM(contactID_)));
@@ -145,15 +159,7 @@ private:
   void printLetter(const std::string& text, std::string_view sourceWord) {
     if (printed_ > 0) report().print("?PAGEBREAK");
     ++printed_;
-    RichReport printer;
-    printer.REPORT = &report();
-    printer.DETAIL = report()["?RICHREPORTDETAIL"].number();
-    printer.CONTROL = report()["?RICHREPORT"].number();
-    printer.LoadRichEdit();
-    printer.Init();
-    printer.SetRtf(MergeLetterFields(text, sourceWord, today_, userName_), 2);
-    printer.PrintRtf(1);
-    printer.Kill();
+    printLetterText(report(), MergeLetterFields(text, sourceWord, today_, userName_));
   }
 
   LONG letterID_;
@@ -162,6 +168,36 @@ private:
   std::string userName_;
   LONG today_ = 0;
   int printed_ = 0;
+  STRING<255> line_;
+  STRING<1> blank_;
+};
+
+// The letter as the editor holds it, its merge fields unmerged: a run of
+// one record, over no file.
+class StandingLetterReport : public ReportFrame {
+public:
+  explicit StandingLetterReport(const CMLETTERRecord& letter)
+      : ReportFrame("PrintFormLetter", "zunar$zunarcma", 346), letter_(letter) {
+    PdfName = "Letter.pdf";
+    MailCaption = "Email Letter (pdf)";
+    Names.bindVariable("RICHREPORT", line_);
+    Names.bindVariable("STRING1", blank_);
+  }
+
+protected:
+  void OpenReport() override {
+    ReportFrame::OpenReport();
+    ApplyReportAppearance(report());
+  }
+  int ReadNext() override { return std::exchange(read_, true) ? ErrorCode::RecordNotAvailable : ErrorCode::NoError; }
+  void TakeRecord() override {
+    setLetterPage(report(), letter_);
+    printLetterText(report(), LineBreaksAsParagraphs(CLIP(letter_.TEXT.view())));
+  }
+
+private:
+  CMLETTERRecord letter_;
+  bool read_ = false;
   STRING<255> line_;
   STRING<1> blank_;
 };
@@ -194,6 +230,11 @@ std::string LineBreaksAsParagraphs(std::string_view text) {
     at += 6;
   }
   return converted;
+}
+
+int PrintLetterAsItStands(const CMLETTERRecord& letter) {
+  PrintFormLetterInternal::StandingLetterReport report(letter);
+  return report.Run();
 }
 
 void PrintFormLetter() {

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/dictionary/CMLETTER.h"
 #include "platform/runtime/Types.h"
 
 namespace kv {
@@ -25,5 +26,10 @@ std::string MergeLetterFields(std::string_view text, std::string_view sourceWord
 std::string LineBreaksAsParagraphs(std::string_view text);
 
 void PrintFormLetter();
+
+// The letter as its editor holds it (its text, unsaved changes and all,
+// with its margins), merge fields unmerged: previewed or printed as
+// GLO:PRINTPREVIEW says. The report's response.
+int PrintLetterAsItStands(const CMLETTERRecord& letter);
 
 }  // namespace kv

@@ -6,6 +6,12 @@
 // Saving an activity also saves the contact's dates (UpdateCMAct.h). A
 // view writes nothing; a user who may only read the contact manager is
 // refused at OK and nothing is written.
+//
+// "Send a Letter" offers the letter templates written for contacts, prints
+// the chosen one for this contact and adds a line "Sent Letter: " with its
+// title to the notes. The contact is written with its dates first, as
+// opening the form set them; a letter the user gives up before it printed
+// leaves no line.
 #include "contacts/UpdateCMAct.h"
 
 #include <array>
@@ -25,6 +31,7 @@
 #include "platform/data/Levels.h"
 #include "platform/data/RelationManager.h"
 #include "platform/dictionary/CMACT.h"
+#include "platform/dictionary/CMLETTER.h"
 #include "platform/dictionary/CMMASTER.h"
 #include "platform/dictionary/USERFILE.h"
 #include "platform/expression/Bindings.h"
@@ -71,6 +78,7 @@ public:
     FirstContact = shown.first;
     LastContact = shown.last;
     NextContact = shown.next;
+    openingDates_ = shown;
     OpenFrameWindow(QuickWindow, &Names);
     OkControl = QuickWindow.number("?OK");
     AddItem(QuickWindow.number("?CANCEL"), RequestCancelled);
@@ -111,7 +119,7 @@ public:
     if (level) return level;
     int field = ACCEPTED();
     if (field == QuickWindow.number("?EMAIL")) sendEmail();
-    else if (field == QuickWindow.number("?LETTER")) CallProcedure("BrowseCMLetter");
+    else if (field == QuickWindow.number("?LETTER")) sendLetter();
     else if (field == QuickWindow.number("?PRINTENVELOPE")) printEnvelope();
     else if (field == QuickWindow.number("?POPCALENDAR")) pickDate(CMA.Date, "?CMA:Date");
     else if (field == QuickWindow.number("?POPCALENDAR:2")) pickDate(FirstContact, "?LOC:FIRSTCONTACT");
@@ -219,6 +227,50 @@ private:
     DISPLAY(QuickWindow.number("?CMA:BODY"));
   }
 
+  void sendLetter() {
+    Update();
+    ULONG contact = CMM.RecordID;
+    if (Request != ViewRecord) saveContactAsOpened();
+    GLOGroupQue.Free();
+    static_cast<GroupQueueRow&>(GLOGroupQue) = GroupQueueRow{};
+    GLOGroupQue.Company = CMM.Name.view();
+    GLOGroupQue.ContactName = CMM.Contact.view();
+    GLOGroupQue.Phone = CMM.Phone.view().substr(0, 14);
+    GLOGroupQue.Email = CMM.Email.view();
+    GLOGroupQue.RecordID = static_cast<LONG>(CMM.RecordID);
+    GLOGroupQue.SourceFile = "CMMaster";
+    GLOGroupQue.Add();
+    REPORTFILTER = "";
+    SType = "L";
+    ContactModule::SourceFile = "Contacts";
+    GLOBALREQUEST = SelectRecord;
+    GLOBALRESPONSE = RequestCancelled;
+    CallProcedure("BrowseCMLetter");
+    if (GLOBALRESPONSE == RequestCompleted) printLetter(contact);
+    CLEAR(CMMASTER);
+    CMM.RecordID = contact;
+    ACCESS::CMMASTER.TryFetch(CMMASTERRecord::KEYRECORDID);
+  }
+
+  // The contact with the dates the form opened with.
+  void saveContactAsOpened() {
+    CMM.FirstContact = openingDates_.first;
+    CMM.LastContact = openingDates_.last;
+    if (ACCESS::CMMASTER.TryUpdate() != Level::Benign) MESSAGE(ERROR() + " Saving CMMaster");
+  }
+
+  void printLetter(ULONG contact) {
+    std::string title = CLIP(CML.Title.view());
+    DECIMALVARIABLE = static_cast<long long>(CML.LETTERID);
+    REPORTFILTER = std::to_string(contact);
+    GLOBALRESPONSE = RequestCancelled;
+    CallProcedure("PrintFormLetter");
+    if (GLOBALRESPONSE != RequestCompleted) return;
+    std::string notes = CLIP(CMA.BODY.view()) + "\r\nSent Letter: " + title;
+    CMA.BODY = notes.substr(0, 1000);
+    DISPLAY(QuickWindow.number("?CMA:BODY"));
+  }
+
   // The calendar "Select a Date" on the date; a chosen day replaces it.
   void pickDate(DATE& date, std::string_view entry) {
     Update();
@@ -240,6 +292,7 @@ private:
   DATE FirstContact;
   DATE LastContact;
   DATE NextContact;
+  ContactDates openingDates_{};
   bool activitiesOpened_ = false, contactsOpened_ = false, usersOpened_ = false;
 };
 

@@ -255,8 +255,8 @@ std::vector<CustomerSearchCandidate> FindCustomers(BYTE showActive, BYTE showIna
   // Read in record order: a scan of the file finds the few that match
   // sooner than a walk down the name key, and they are put in name order
   // after (record order stands between equal names, as in the key).
-  // Only the fields a candidate is made of are read: SQLite hands over and
-  // the view decodes eight of the customer's 96 fields.
+  // Only the fields a candidate is made of are read: the database hands
+  // over and the view decodes eight of the customer's 96 fields.
   VIEWMANAGER view(ARCUST);
   view.ReadFields(CandidateFields());
   view.AddCondition("p.\"CustomerID\" <> 0", {});

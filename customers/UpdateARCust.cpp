@@ -19,6 +19,8 @@
 
 #include <algorithm>
 
+#include "customers/CompanyCustomerTerms.h"
+#include "customers/CustomerTaxCode.h"
 #include "customers/UpdateARCustAttachments.h"
 #include "platform/data/FileErrors.h"
 #include "platform/data/RelationManager.h"
@@ -406,15 +408,9 @@ void UpdateARCustWindow::PRIMEFIELDS() {
   ARC.PriceLevel = 1;
   ARC.PRINTSTATEMENTS = 1;
   ARC.MAILINGLIST = 1;
-  ARC.DueTerms = SYS.DefaultDueTerms;
-  ARC.DueType = SYS.DefaultDueType;
-  ARC.DueDays = SYS.DefaultDueDays;
-  ARC.DiscountTerms = SYS.DefaultDiscountTerms;
-  ARC.DiscountType = SYS.DefaultDiscountType;
-  ARC.DiscountDays = SYS.DefaultDiscountDays;
-  ARC.DiscountRate = SYS.DefaultDiscountRate;
+  TakeCompanyCustomerTerms(ARC);
   ARC.FinanceCharge = SYS.DefaultFinanceCharge;
-  ARC.TaxRate = SYS.DefaultTaxRate;
+  PrimeNewCustomerTax();
 }
 
 int UpdateARCustWindow::PRIMEUPDATE() {

@@ -400,6 +400,7 @@ private:
   // ---- saving (UpdateARCustSave.cpp) ----
   int takeOk();
   bool receivablesAccountAccepted();
+  bool taxWithoutCodeAccepted();
   void showWizardPage(int pageBeforeBack);
   void afterCustomerSaved();
   void writeCaptions();

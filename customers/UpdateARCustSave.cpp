@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "customers/ActiveCustomerList.h"
+#include "customers/CustomerTaxCode.h"
 #include "customers/UpdateARCust.h"
 #include "customers/UpdateARCustAttachments.h"
 #include "customers/UpdateARCustChangeNote.h"
@@ -21,9 +22,11 @@
 #include "platform/dictionary/USERDEF.h"
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Message.h"
+#include "platform/runtime/Picture.h"
 #include "platform/runtime/Strings.h"
 #include "platform/runtime/WriteFailures.h"
 #include "platform/ui/Events.h"
+#include "platform/ui/UiSession.h"
 #include "platform/ui/WindowRuntime.h"
 
 namespace kv {
@@ -77,8 +80,29 @@ int UpdateARCustWindow::takeOk() {
       SELECT(control("?ARC:ARAccount"));
       return Level::Notify;
     }
+    if (!taxWithoutCodeAccepted()) {
+      if (EntryWizard) showWizardPage(MiscellaneousPage);
+      SELECT(control("?ARC:TaxCode"));
+      return Level::Notify;
+    }
   }
   return FrameWindowManager::TAKEACCEPTED();
+}
+
+// A customer charged tax without a tax code is saved only when the user
+// says so: the tax reports total tax by code. A change asks only when it
+// touched the customer's tax, so that an older customer's other changes
+// are saved without the question.
+bool UpdateARCustWindow::taxWithoutCodeAccepted() {
+  if (!TaxedWithoutCode(ARC)) return true;
+  if (Request == ChangeRecord && ARC.TaxCode == OpenedWith.TaxCode && ARC.TaxRate == OpenedWith.TaxRate &&
+      ARC.TAXEXEMPT == OpenedWith.TAXEXEMPT) {
+    return true;
+  }
+  std::string rate = TRIM(FORMAT(Decimal::fromDouble(ARC.TaxRate, 3), "@n7.3"));
+  return MESSAGE("This customer is charged sales tax at " + rate + "% but has no Sales Tax Code.|The tax reports "
+                 "list the tax of its invoices apart, under no tax code.||Save the customer without a tax code?",
+                 "No Sales Tax Code", Icon::Question, std::string_view("&Yes|&No"), 2) == 1;
 }
 
 // A receivables account, when given, must be a receivable account of the
@@ -180,6 +204,10 @@ void UpdateARCustWindow::logCustomerSaved() {
   using namespace UpdateARCustSaveInternal;
   if (Request == InsertRecord) {
     LogUserActivity(moduleTitle, "Added customer " + customerText(ARC));
+    // The form goes on to the next customer: the user learns the number
+    // the one saved took.
+    TellUser("Customer Saved",
+             "Customer " + std::to_string(ARC.CustomerID) + ", " + CLIP(ARC.CustomerName.view()) + ", is saved.");
   } else if (Request == ChangeRecord && std::memcmp(&ARC, &OpenedWith, sizeof ARC) != 0) {
     LogUserActivity(moduleTitle, "Changed customer " + customerText(ARC));
   }

@@ -14,6 +14,7 @@
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Message.h"
 #include "platform/runtime/PathMap.h"
+#include "platform/ui/UiSession.h"
 #include "platform/runtime/Strings.h"
 
 namespace kv {
@@ -162,6 +163,8 @@ bool DesignedFormRun::writePdf() {
     return false;
   }
   TellFileWritten(path);
+  // The user named the file in the PDF options: it is told where it went.
+  if (EMAILME == 0 && !writesPdfForMailing()) TellFileSaved("The PDF file", path);
   if (EMAILME == 1) mailPdf();
   return true;
 }

@@ -3,20 +3,18 @@
 //
 // The observers are told first, {"kind":"guide","window":...,"section":...,
 // "file":...}, so that scripts and tests see which section opened; then the
-// guide opens as any document does (platform/ui/DocumentOpener.h), as the
-// address file:///.../guide.md#section. A guide that is not on this computer,
-// or that no program opens, is said in a message.
+// desktop shows the guide in its own window at the section. Where there is
+// no desktop (a script), the guide opens as any document does
+// (platform/ui/DocumentOpener.h), as the address file:///.../guide.md#section.
+// A guide that is not on this computer, or that no program opens, is said in
+// a message.
 #pragma once
 
-#include <filesystem>
 #include <string_view>
 
-namespace kv {
+#include "platform/ui/GuideFile.h"
 
-// The guide: the file KORVANE_GUIDE names, else docs/guide.md of the source
-// tree the program was built in, found from the program's own folder
-// upwards. Empty when there is none.
-std::filesystem::path GuideFile();
+namespace kv {
 
 void OpenGuide(std::string_view procedure);
 

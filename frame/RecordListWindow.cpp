@@ -22,6 +22,7 @@ int RecordListWindow::TAKEACCEPTED() {
   } else if (field == locatorEntry) {
     Locators.Typed = CLIP((*window)[locatorEntry].screen);
     Browse.Locate(Locators.Typed);
+    locatedRow = Browse.Choice();
     SELECT(list);
   } else if (field == selectButton) {
     if (selectHighlighted()) SETRESPONSE(RequestCompleted);
@@ -86,6 +87,7 @@ bool RecordListWindow::takeListKey(int key) {
     LocatorText = Locators.Typed;
     DISPLAY(locatorEntry);
     Browse.Locate(Locators.Typed);
+    locatedRow = Browse.Choice();
     return true;
   }
   return false;

@@ -61,6 +61,8 @@ protected:
   IncrementalLocatorClass Locators;
   STRING<20> RecordCountDisplay;
   STRING<20> LocatorText;
+  // The row the locator last landed on for what was typed (Locators.Typed).
+  int locatedRow = 0;
   int list = 0;
   int locatorEntry = 0;
   int countDisplay = 0;

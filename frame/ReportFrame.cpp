@@ -15,6 +15,7 @@
 #include "platform/dictionary/USERFILE.h"
 #include "platform/reportengine/PreviewerKit.h"
 #include "platform/reportengine/PrintSpooler.h"
+#include "platform/reportengine/ReportMailer.h"
 #include "platform/reportengine/Report.h"
 #include "platform/reportengine/ReportFiles.h"
 #include "platform/runtime/Globals.h"
@@ -61,6 +62,43 @@ std::string userMailText() {
   if (!users.opened()) return {};
   USR.USERID = UserID;
   return ACCESS::USERFILE.TryFetch(USR.KEYUSERID) == Level::Benign ? CLIP(USR.EMAILMESSAGE) : std::string();
+}
+
+std::string recipientsText(const std::vector<MailRecipient>& recipients) {
+  std::string text;
+  for (const MailRecipient& r : recipients) {
+    std::string one = TRIM(r.name).empty() ? TRIM(r.address) : TRIM(r.name) + " <" + TRIM(r.address) + ">";
+    text += (text.empty() ? "" : ", ") + one;
+  }
+  return text;
+}
+
+// The recipients and the subject before anything is sent; Cancel sends
+// nothing (the PDF stays written).
+bool mailConfirmed(const std::vector<MailRecipient>& recipients, const std::string& subject,
+                   const std::string& pdfFile) {
+  std::string attached = std::filesystem::path(LocalFileName(TRIM(pdfFile))).filename().string();
+  std::string text = "To: " + recipientsText(recipients) + "|Subject: " + TRIM(subject) + "|Attached: " + attached +
+                     "||Send this e-mail now?";
+  return MESSAGE(text, "Email Report", Icon::Question, std::string_view("&Send|&Cancel"), 1) == 1;
+}
+
+// Where each message went: through the user's mail server, or into the
+// outbox folder for the mail program.
+void tellWhereMailWent(const std::vector<std::pair<std::vector<MailRecipient>, MailDelivery>>& delivered) {
+  std::string text;
+  for (const auto& [to, delivery] : delivered) {
+    if (!text.empty()) text += "||";
+    if (delivery.route == MailDelivery::Route::Server) {
+      text += "E-mailed to " + recipientsText(to) + "|through your mail server " + delivery.where + ".";
+    } else if (delivery.route == MailDelivery::Route::Outbox) {
+      text += "The e-mail to " + recipientsText(to) + " was written to the outbox folder|" + delivery.where +
+              "|for your mail program to send.";
+    } else {
+      text += "The e-mail to " + recipientsText(to) + " was handed to your mail program.";
+    }
+  }
+  if (!text.empty()) MESSAGE(text, "Email Report", Icon::Asterisk);
 }
 
 void removeFilesOf(const std::vector<std::string>& files) {
@@ -385,8 +423,8 @@ void ReportFrame::preview() {
   call.report = report_.get();
   call.flags = GLO.PREVIEWZOOM == 1 ? 16 : 8;
   call.copies = report_->copies;
-  call.buttons.push_back({PreviewAnswer::Pdf, "Generate PDF File", "pdf.ico", &ReportPdfRequest});
-  call.buttons.push_back({PreviewAnswer::Email, "Email Report (pdf)", "eml.ico", &EMAILME});
+  call.buttons.push_back({PreviewAnswer::Pdf, PdfCaption, "pdf.ico", &ReportPdfRequest});
+  call.buttons.push_back({PreviewAnswer::Email, MailCaption, "eml.ico", &EMAILME});
   if (OffersExport) call.buttons.push_back({PreviewAnswer::Export, ExportCaption, ExportIcon, &EXPORTME});
   response_ = PRINTPREVIEW(call);
   if (response_ != 1) return;
@@ -447,6 +485,7 @@ void ReportFrame::choosePdf() {
     return;
   }
   PDFFILENAME = chosen.front();
+  pdfNamedByUser_ = true;
   if (MESSAGE("Do you wish to view the PDF file when it is created?", "View PDF?", Icon::Question,
               std::string_view("&Yes|&No"), 1) == 1) {
     ReportViewPdf = 1;
@@ -486,6 +525,7 @@ bool ReportFrame::writePdf() {
   std::string path = LocalFileName(CLIP(writer.FILENAME));
   if (written) {
     TellFileWritten(path);
+    if (pdfNamedByUser_) TellFileSaved("The PDF file", path);
   } else if (writer.CANCELLED == 0) {
     TellFileNotWritten("The PDF file", path);
   }
@@ -496,17 +536,26 @@ bool ReportFrame::writePdf() {
 std::vector<std::string> MailPdfTo(int mode, const std::string& pdfFile, const ReportMailTarget& target) {
   std::vector<MailRecipient> recipients{{TRIM(target.address), TRIM(target.name)}};
   recipients.insert(recipients.end(), target.others.begin(), target.others.end());
+  std::erase_if(recipients, [](const MailRecipient& r) { return TRIM(r.address).empty(); });
+  if (!recipients.empty() && !mailConfirmed(recipients, target.subject, pdfFile)) return {};
   std::vector<std::vector<MailRecipient>> messages;
-  if (target.separateMessages) {
+  if (target.separateMessages && !recipients.empty()) {
     for (const MailRecipient& recipient : recipients) messages.push_back({recipient});
   } else {
     messages.push_back(recipients);
   }
   std::vector<std::string> errors;
+  std::vector<std::pair<std::vector<MailRecipient>, MailDelivery>> delivered;
   for (const std::vector<MailRecipient>& to : messages) {
     std::string error;
-    if (!RARERURErezori(mode, pdfFile, to, TRIM(target.subject), CLIP(target.text), error)) errors.push_back(error);
+    MailDelivery delivery;
+    if (RARERURErezori(mode, pdfFile, to, TRIM(target.subject), CLIP(target.text), error, &delivery)) {
+      delivered.emplace_back(to, delivery);
+    } else {
+      errors.push_back(error);
+    }
   }
+  tellWhereMailWent(delivered);
   return errors;
 }
 

@@ -96,9 +96,11 @@ public:
   int RecordsPerTick = 25;
   bool CountRecords = false;     // the progress counts records instead of bytes
   std::string PdfName = "Report.pdf";   // the default PDF: PDFPATH, "\", this
+  std::string PdfCaption = "Generate PDF File";  // the previewer's PDF button
   bool OffersExport = false;     // the previewer's export button and the export at the end
   std::string ExportCaption = "Export This Report";
   std::string ExportIcon = "export.ico";
+  std::string MailCaption = "Email Report (pdf)";  // the previewer's mail button
   bool NumbersPages = false;     // "?CP?" and "?PP?" replaced before the pages are shown or printed
   // A run whose customers are mailed one by one (statements): its PDF is
   // written under its own name without asking (a name in use elsewhere
@@ -204,6 +206,7 @@ private:
   bool cancelled_ = false;
   bool closing_ = false;
   bool printFailed_ = false;
+  bool pdfNamedByUser_ = false;  // the PDF's name was chosen in the file dialog
   std::optional<OpenedFor> openedFiles_;
   int response_ = 2;
   int perTick_ = 25;

@@ -172,8 +172,13 @@ void RichReport::printLine(Line& line) {
       if (previousUnderlined && run.format.underline) {
         REPORT->drawText(DETAIL, x - thousandthsOfPixels(1), y, " ", run.font);
       }
+      int width = static_cast<int>(std::lround(widthAfter(run.font, placed.c)));
+      // A background colour lies behind the character, the line's height.
+      if (run.format.background >= 0) {
+        REPORT->drawBox(DETAIL, x, control.y, width, thousandthsOfPixels(line.height), run.format.background);
+      }
       REPORT->drawText(DETAIL, x, y, std::string(1, placed.c), run.font);
-      end = x + static_cast<int>(std::lround(widthAfter(run.font, placed.c)));
+      end = x + width;
       drawnBefore = true;
       previousUnderlined = run.format.underline;
     }

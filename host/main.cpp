@@ -7,7 +7,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <exception>
-#include <filesystem>
 #include <iostream>
 #include <string>
 
@@ -95,7 +94,7 @@ bool canOpenDesktop() { return kv::CommandRegistry::instance().find("desktop") &
 int openDesktopOnTheDemoCompany() {
   const kv::CommandRegistry& commands = kv::CommandRegistry::instance();
   InitialisedLibrary initialised;
-  if (!std::filesystem::exists(kv::DatabasePath(demoFolder))) {
+  if (!kv::HoldsCompany(demoFolder)) {
     if (int status = runCommand(*commands.find("demo"), {"--data", demoFolder}); status != 0) return status;
   }
   return runCommand(*commands.find("desktop"), {"--data", demoFolder});

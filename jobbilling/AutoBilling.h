@@ -111,6 +111,7 @@ struct JobCosts {
   std::vector<CostTypeEntry> costTypes;
   bool laborAtChargeRate = false;      // some labour was billed at employee charge rates
   bool equipmentAtChargeRate = false;  // some equipment was billed at its charge rate
+  std::size_t postedCosts = 0;         // the job's posted costs read, billed or not
 };
 
 // The method and markup a cost of the type has under the phase.
@@ -165,9 +166,11 @@ std::optional<JobCheckMessage> CheckTaggedJobs(const std::vector<ULONG>& tags);
 // left out) in one transaction: the created billings, or the failure that
 // rolled everything back. `customerFor` is asked for the customer of a job
 // without one: 0 leaves that job out, nothing ends the run there (the jobs
-// billed before it stay billed). Opens what it needs.
+// billed before it stay billed). Opens what it needs. A tagged job that
+// gets no billing has a line in `notBilled` saying why.
 struct AutoBillingResult {
   std::vector<CreatedBilling> created;
+  std::vector<std::string> notBilled;
   std::string failure;
 };
 AutoBillingResult RunAutoBilling(const AutoBillingOptions& options, const JobBillingHandOff& limits,
@@ -197,10 +200,11 @@ std::optional<std::string> UnassignedCodesQuestion(const std::vector<ULONG>& tag
 bool RepairBillingLinksOnce();
 
 // The message the job list shows after a run: one billing, several by job
-// name, or none.
+// name, or none, with why each tagged job was not billed.
 struct AutoBillingMessage {
   std::string text, title;
 };
-AutoBillingMessage AutoBillingResultMessage(std::vector<CreatedBilling> created);
+AutoBillingMessage AutoBillingResultMessage(std::vector<CreatedBilling> created,
+                                            const std::vector<std::string>& notBilled = {});
 
 }  // namespace kv

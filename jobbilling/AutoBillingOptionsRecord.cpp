@@ -76,6 +76,7 @@ bool LoadAutoBillingOptions(const std::string& title, AutoBillingOptions& o) {
     }
     ARL.REPORT = RecordName;
     ARL.ReportTitle = title;
+    ARL.PAYSTATUSASOF = 1;
     store(fresh);
     if (ACCESS::ARLIMITS.TryInsert() != Level::Benign) {
       MESSAGE(ERROR() + " Saving ARLimits");

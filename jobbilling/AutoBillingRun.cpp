@@ -99,31 +99,62 @@ struct Kept {
   std::string customerName;
 };
 
+// Why a job whose costs were gathered got no billing.
+std::string whyNothingBilled(const JCHEADERRecord& job, const JobCosts& costs, const JobBillingHandOff& limits) {
+  const bool anyMethod = std::any_of(costs.phases.begin(), costs.phases.end(), [](const PhaseEntry& phase) {
+    return std::any_of(phase.methods.begin(), phase.methods.end(), [](int m) { return m != 0; });
+  });
+  if (!anyMethod) return "no billing method is set for any cost type";
+  if (costs.postedCosts == 0) {
+    return job.BillByPhases == 1 ? "no billing code of its phases matches a posted cost" : "it has no posted costs";
+  }
+  if (costs.transactions.empty()) {
+    const bool limited = limits.SELECTFP == 1 || limits.SELECTDATES == 1;
+    return limited ? "it has no unbilled costs in the periods or dates chosen" : "it has no unbilled costs";
+  }
+  return "its unbilled costs come to 0.00 under their billing methods";
+}
+
 void billJobs(const AutoBillingOptions& options, const JobBillingHandOff& limits,
               const std::function<std::optional<ULONG>(const JCHEADERRecord&)>& customerFor,
-              std::vector<Kept>& kept) {
+              std::vector<Kept>& kept, std::vector<std::string>& notBilled) {
   BillingCompany company{ReadBillingCompany(), BatchARAccount(options.batchID)};
   std::vector<ULONG> tags = limits.AutoJobTagQue;
   std::sort(tags.begin(), tags.end(), std::greater<>());
   for (ULONG recordID : tags) {
     std::optional<JCHEADERRecord> job = jobByRecord(recordID);
-    if (!job || job->Closed == 1) continue;
+    if (!job) continue;
+    const std::string jobID = CLIP(job->JobID.view());
+    const auto tell = [&](const std::string& why) {
+      notBilled.push_back(jobID + " - " + TRIM(job->JobName.view()) + ": " + why);
+    };
+    if (job->Closed == 1) {
+      tell("the job is closed");
+      continue;
+    }
     ULONG customerID = job->CustomerID;
     if (customerID == 0) {
       // A job without a customer is billed to the one the user picks; the
       // user may also end the run here.
       std::optional<ULONG> chosen = customerFor ? customerFor(*job) : std::nullopt;
       if (!chosen) break;
-      if (*chosen == 0) continue;
+      if (*chosen == 0) {
+        tell("no customer was chosen");
+        continue;
+      }
       customerID = *chosen;
     }
     std::optional<ARCUSTRecord> customer = BillingCustomer(customerID);
-    if (!customer) continue;
-    const std::string jobID = CLIP(job->JobID.view());
+    if (!customer) {
+      tell("its customer (" + std::to_string(customerID) + ") is not on file");
+      continue;
+    }
     resetLastBilling(jobID);
     JobCosts costs = GatherJobCosts(*job, *customer, options, limits);
     if (std::optional<CreatedBilling> made = WriteJobInvoice(costs, *job, *customer, options, limits, company)) {
       kept.push_back({*made, CLIP(ARIB.InvoiceNo.view()), customer->CustomerID, CLIP(customer->CustomerName.view())});
+    } else {
+      tell(whyNothingBilled(*job, costs, limits));
     }
   }
 }
@@ -185,9 +216,11 @@ AutoBillingResult RunAutoBilling(const AutoBillingOptions& options, const JobBil
     return result;
   }
   std::vector<Kept> kept;
+  std::vector<std::string> notBilled;
   result.failure = RunInOneTransaction("automatic job billing", {&ARINVB, &ARDETB, &JCCOST, &GLTRANS, &JCPHASE, &SYSTEMS},
-                                       [&] { billJobs(options, limits, customerFor, kept); });
+                                       [&] { billJobs(options, limits, customerFor, kept, notBilled); });
   if (!result.failure.empty()) return result;
+  result.notBilled = std::move(notBilled);
   for (const Kept& k : kept) {
     result.created.push_back(k.billing);
     if (GLO.LOGUSERACTIVITY == 2) {
@@ -199,8 +232,15 @@ AutoBillingResult RunAutoBilling(const AutoBillingOptions& options, const JobBil
   return result;
 }
 
-AutoBillingMessage AutoBillingResultMessage(std::vector<CreatedBilling> created) {
-  if (created.empty()) return {"No billings were created.", "No Billings"};
+AutoBillingMessage AutoBillingResultMessage(std::vector<CreatedBilling> created,
+                                            const std::vector<std::string>& notBilled) {
+  if (created.empty()) {
+    std::string text = "No billings were created.";
+    if (!notBilled.empty()) text += "||";
+    for (std::size_t i = 0; i < notBilled.size() && i < 15; ++i) text += notBilled[i] + "|";
+    if (notBilled.size() > 15) text += "And Others...|";
+    return {text, "No Billings"};
+  }
   if (created.size() == 1) {
     const CreatedBilling& made = created.front();
     return {"A billing for " + AmountText(made.IQAMOUNT, "n$-17.2") + " was created for Job (" + TRIM(made.IQJOBID) +

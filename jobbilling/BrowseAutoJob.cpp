@@ -409,8 +409,9 @@ private:
     }
     keepLimits();
     limits.CreatedBillingsQueue.clear();
+    limits.NotBilledQueue.clear();
     CallProcedure("GenerateAutoBilling");
-    AutoBillingMessage message = AutoBillingResultMessage(limits.CreatedBillingsQueue);
+    AutoBillingMessage message = AutoBillingResultMessage(limits.CreatedBillingsQueue, limits.NotBilledQueue);
     MESSAGE(message.text, message.title, limits.CreatedBillingsQueue.empty() ? Icon::Asterisk : Icon::None);
     refill();
     if (!limits.CreatedBillingsQueue.empty()) CallProcedure("BrowseARBatch");

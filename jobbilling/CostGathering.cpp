@@ -148,8 +148,8 @@ struct Gathering {
 };
 
 // A mark of 2 whose unposted invoice is gone: the invoice was posted (the
-// cost stays billed, 1) or deleted without giving the cost back (0, billed
-// again now).
+// cost stays billed, 1, with no link to an unposted billing any more) or
+// deleted without giving the cost back (0, billed again now).
 void mendStaleMark() {
   const ULONG invoiceID = GLT.BILLINGINVOICEID;
   CLEAR(ARINVBALIAS);
@@ -163,6 +163,7 @@ void mendStaleMark() {
   CheckBillingStep("Getting GLTrans Record");
   if (posted) {
     GLT.BILLED = 1;
+    GLT.BILLINGINVOICEID = 0;
   } else {
     GLT.BILLED = 0;
     GLT.BILLINGINVOICEID = 0;
@@ -284,9 +285,12 @@ std::string payrollText(const GLTRANSRecord& cost, const CostTransaction& tq, co
   }
   const std::string employee = employeePart(cost);
   const std::string jobTitle = employee.empty() ? "" : CLIP(PRE.JobTitle.view());
-  std::string costText = "; ";
-  if (costRecordOnFile(cost.SubsidiaryCode.view())) costText += CLIP(JCC.Description.view());
-  costText = CLIP(costText);
+  // The cost record's description, when there is one to name: a cost
+  // without a record leaves no empty "; " in the text.
+  std::string costText;
+  if (costRecordOnFile(cost.SubsidiaryCode.view()) && !CLIP(JCC.Description.view()).empty()) {
+    costText = "; " + CLIP(JCC.Description.view());
+  }
   if (choice == "Date, Employee Name, Reg/OT") return date + employee + timeKind(description);
   if (choice == "Date, Job Title, Reg/OT") {
     return date + (jobTitle.empty() ? "; Employee Time" : "; " + jobTitle) + costText + timeKind(description);
@@ -354,6 +358,7 @@ void gatherCandidates(Gathering& g, const PhaseEntry& phase, const Key& key, con
     if (!same()) break;
     positions.push_back(POSITION(GLTRANS));
   }
+  g.costs.postedCosts += positions.size();
   // The candidates are read again one by one: mending a stale mark writes.
   for (std::int64_t position : positions) {
     GET(GLTRANS, position);
@@ -404,12 +409,16 @@ std::vector<std::string> phaseCodes(ULONG phaseRecord) {
 }
 
 // The cost record key of a billing code: the job (10), the cost code padded
-// to 10 and the type and group that follow it.
+// to 10 and the type and group that follow it. A billing code holds its
+// cost code either padded to 10, as the costs hold theirs, or in the
+// company's cost-code length followed at once by its type; a cost type is
+// never blank, so a blank after the company's length tells the padded form.
 std::string subsidiaryCode(const std::string& jobID, const std::string& code) {
   const std::size_t length = COSTCODELEN == 0 ? 10 : std::min<std::size_t>(COSTCODELEN, 10);
   std::string padded = code;
   padded.resize(14, ' ');
-  return LEFT(jobID, 10) + LEFT(padded.substr(0, length), 10) + padded.substr(length, 4);
+  const std::size_t typeAt = padded[length] == ' ' ? 10 : length;
+  return LEFT(jobID, 10) + LEFT(padded.substr(0, length), 10) + padded.substr(typeAt, 4);
 }
 
 }  // namespace CostGatheringInternal

@@ -183,8 +183,7 @@ private:
       SELECT(Form.number("?LOC:INVOICENUMBER"));
       return;
     }
-    if (o.batchID == 0) {
-      MESSAGE("Please enter an Invoice Batch ID.", "No Batch Selected");
+    if (!BillingBatchChosen(o.batchID)) {
       SELECT(Form.number("?LOC:BATCHID"));
       return;
     }
@@ -206,6 +205,7 @@ private:
       TellWriteFailure(result.failure + "|No billing was created.", Title);
     }
     limits.CreatedBillingsQueue = result.created;
+    limits.NotBilledQueue = result.notBilled;
     SETRESPONSE(RequestCompleted);
     POST(Event::CloseWindow);
   }

@@ -268,6 +268,10 @@ private:
       MESSAGE("Please tag one or more Customers for billing.", "No Customers Tagged", Icon::Asterisk);
       return;
     }
+    if (!BillingBatchChosen(Batch)) {
+      SELECT(Form.number("?LOC:ARBATCH"));
+      return;
+    }
     const JobBillingHandOff& limits = JobBillingLimits();
     TimeBillingRun run;
     run.batchID = Batch;

@@ -11,6 +11,7 @@
 #include "platform/data/FileStatements.h"
 #include "platform/data/Levels.h"
 #include "platform/dictionary/ARBATCH.h"
+#include "platform/runtime/Message.h"
 #include "platform/runtime/Picture.h"
 #include "platform/runtime/Strings.h"
 #include "receivables/TermsDates.h"
@@ -54,7 +55,7 @@ BillingFiles::~BillingFiles() {
   for (File* file : opened_) CLOSE(*file);
 }
 
-std::string RunInOneTransaction(std::string_view run, std::initializer_list<File*> files,
+std::string RunInOneTransaction(std::string_view run, std::span<File* const> files,
                                 const std::function<void()>& body) {
   LOGOUT(5, files);
   if (ERRORCODE() != 0) return ERROR() + " Starting the " + std::string(run);
@@ -116,6 +117,20 @@ std::string FirstAccount(std::initializer_list<std::string_view> accounts) {
     if (!CLIP(account).empty()) return CLIP(account);
   }
   return "";
+}
+
+bool BillingBatchChosen(USHORT batchID) {
+  bool onFile = false;
+  if (batchID != 0) {
+    const ARBATCHRecord kept = ARB;
+    CLEAR(ARBATCH);
+    ARB.BatchID = batchID;
+    GET(ARBATCH, ARB.KEYBATCHID);
+    onFile = ERRORCODE() == 0;
+    ARB = kept;
+  }
+  if (!onFile) MESSAGE("Please enter an Invoice Batch ID.", "No Batch Selected");
+  return onFile;
 }
 
 std::string BatchARAccount(USHORT batchID) {

@@ -8,6 +8,7 @@
 #include <functional>
 #include <initializer_list>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,6 +41,8 @@ struct JobBillingHandOff {
   BYTE SELECTDATES = 0;
   LONG DATEFROM = 0, DATETO = 0;
   std::vector<CreatedBilling> CreatedBillingsQueue;
+  // A line for each tagged job the run billed nothing for: the job and why.
+  std::vector<std::string> NotBilledQueue;
   // What the customer selector answers for a job without a customer.
   ULONG BillingCustomerID = 0;
   BYTE SkipJob = 0;     // "&Skip this Job": the run ends at the job
@@ -81,8 +84,12 @@ private:
 // for their locks, and commits it: empty when it held, else what failed
 // (the body's BillingFailed, or the begin or commit of "the " + `run`),
 // everything rolled back.
-std::string RunInOneTransaction(std::string_view run, std::initializer_list<File*> files,
+std::string RunInOneTransaction(std::string_view run, std::span<File* const> files,
                                 const std::function<void()>& body);
+inline std::string RunInOneTransaction(std::string_view run, std::initializer_list<File*> files,
+                                       const std::function<void()>& body) {
+  return RunInOneTransaction(run, std::span<File* const>(files.begin(), files.size()), body);
+}
 
 // The company record (SYSTEMS, first record; empty when there is none).
 // Throws BillingFailed.
@@ -113,6 +120,12 @@ std::string BillingTextDate(LONG date);
 
 // The first account that is not blank, or blank.
 std::string FirstAccount(std::initializer_list<std::string_view> accounts);
+
+// Whether a run may put its invoices into the batch: a batch of 0, or one
+// not on file, would leave them where no batch list shows them. When it
+// may not, the user is told "Please enter an Invoice Batch ID." and false
+// comes back. ARBATCH must be open; the batch buffer is left as it was.
+bool BillingBatchChosen(USHORT batchID);
 
 // The receivables account a new invoice of the batch takes from the batch
 // (blank when it has none or is not on file). ARBATCH must be open.

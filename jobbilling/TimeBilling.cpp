@@ -98,22 +98,32 @@ std::optional<TimeBillingInvoice> billCustomer(const Billing& billing, ULONG cus
   inv.IncomeAccount = billing.company.record.DefaultIncomeAccount.view();
   inv.TYPE = 0;
 
+  // The lines are priced before anything is written: a customer whose
+  // lines come to 0 (a day entered and taken back) gets no invoice, takes
+  // no number and keeps every line unbilled.
+  struct Priced {
+    PRDETAILRecord line;
+    Decimal amount;
+    std::optional<PREMPRecord> worker;
+  };
+  std::vector<Priced> priced;
   Decimal total;
-  std::vector<std::pair<PRDETAILRecord, Decimal>> billed;
   for (const PRDETAILRecord& line : unbilledLines(customerID)) {
     if (run.selectDates && (line.WorkDate < run.dateFrom || line.WorkDate > run.dateTo)) continue;
     if (inv.TIMEBILLPOSITION == 0 || line.DETAILID < inv.TIMEBILLPOSITION) inv.TIMEBILLPOSITION = line.DETAILID;
     std::optional<PREMPRecord> worker = employee(line.EmployeeID);
     const Decimal amount = TimesheetLineAmount(line, worker ? Decimal(worker->ChargeRate) : Decimal());
     if (amount.isZero()) continue;
-    writeLine(line, amount, worker, billing, inv.InvoiceID);
-    markBilled(line, amount, inv.InvoiceID);
+    priced.push_back({line, amount, worker});
     total += amount;
   }
-  // A customer without a line to bill gets no invoice, and takes no number.
   if (total.isZero()) {
     ACCESS::ARINVB.CancelAutoInc();
     return std::nullopt;
+  }
+  for (const Priced& p : priced) {
+    writeLine(p.line, p.amount, p.worker, billing, inv.InvoiceID);
+    markBilled(p.line, p.amount, inv.InvoiceID);
   }
   inv.AMOUNT = total;
   inv.PRETAXAMOUNT = total;

@@ -5,9 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "cards/CardReceiptPrinter.h"
 #include "frame/CompanySetUp.h"
 #include "frame/ReportFrame.h"
 #include "platform/data/FileStatements.h"
+#include "platform/data/OpenedFor.h"
 #include "platform/data/RelationManager.h"
 #include "platform/data/Scan.h"
 #include "platform/dictionary/CSAUTH.h"
@@ -19,7 +21,6 @@
 #include "platform/dictionary/NOTES.h"
 #include "platform/dictionary/SYSTEMS.h"
 #include "platform/dictionary/USERFILE.h"
-#include "platform/reportengine/ChoosePrinter.h"
 #include "platform/reportengine/PrintSpooler.h"
 #include "platform/reportengine/Report.h"
 #include "platform/runtime/CardGlobals.h"
@@ -35,21 +36,33 @@ namespace kv::CashRegisterReceipt {
 
 namespace {
 
-constexpr const char* Section = "Blenmar Korvane";
 constexpr int PageReport = 1;  // P1$REPORT
 constexpr int RollReport = 2;  // P2$REPORT
 
-// The receipt printer: the one chosen since the program started, else the
-// set-up file's, else the one the user chooses now; written back to the
-// set-up file in any case (blank after a cancelled choice).
-std::string receiptPrinter() {
-  if (CLIP(ReceiptPrinterName.view()).empty())
-    ReceiptPrinterName = CLIP(GETINI(Section, "ReceiptPrinter", "", SetUpIniFile()));
-  std::string chosen;
-  if (CLIP(ReceiptPrinterName.view()).empty() && ChoosePrinter("Choose a Credit Card Receipt Printer", chosen))
-    ReceiptPrinterName = chosen;
-  PUTINI(Section, "ReceiptPrinter", CLIP(ReceiptPrinterName.view()), SetUpIniFile());
-  return CLIP(ReceiptPrinterName.view());
+// Whether a card paid the sale: its receipt is then a card receipt, which
+// asks for the receipt printer where none is known yet.
+bool paidByCard(ULONG sale, bool posted) {
+  const CSAUTHBRecord unposted = CSAB;
+  const CSAUTHRecord postedCard = CSA;
+  bool found = false;
+  const auto any = ScanVisitor([&] {
+    found = true;
+    return ScanStep::Stop;
+  });
+  if (posted) {
+    OpenedFor cards(ACCESS::CSAUTH);
+    CLEAR(CSAUTH);
+    CSA.HEADERID = sale;
+    (void)ScanMatching(CSAUTHRecord::KEYHEADERID, 1, any);
+  } else {
+    OpenedFor cards(ACCESS::CSAUTHB);
+    CLEAR(CSAUTHB);
+    CSAB.HEADERID = sale;
+    (void)ScanMatching(CSAUTHBRecord::KEYHEADERID, 1, any);
+  }
+  CSAB = unposted;
+  CSA = postedCard;
+  return found;
 }
 
 // A card that paid, as the receipt shows it.
@@ -545,8 +558,7 @@ void Print(Paper paper) {
   // when none was chosen; the program's printer comes back afterwards.
   SavedPrinterSettings previous;
   PrinterSettings printer = CurrentPrinterSettings();
-  const std::string receipts = receiptPrinter();
-  if (!receipts.empty()) printer.printer = receipts;
+  PrintOnReceiptPrinter(printer, ReceiptPrinterFor(paidByCard(sale.RECORDID, posted)).printer);
   printer.copies = handOver.ReceiptCopies == 0 ? 1 : handOver.ReceiptCopies;
   SetPrinterSettings(printer);
   ReceiptReport report(paper, posted, sale);

@@ -1,11 +1,11 @@
 // Placing the register sale in the CSHEADB buffer on a customer's account:
 // the sale becomes an unposted invoice (ARINVB with its ARDETB lines) in
-// the register's invoice batch, holding the lines' stock as the sale did,
-// and the invoice form opens on it. Completed, the sale is done with on
-// the register; cancelled, the invoice and its stock go again.
-//
-// The invoice takes no number here: the invoice form's save numbers it,
-// so that two registers never take one number.
+// the register's invoice batch, numbered with the company's next invoice
+// number, holding the lines' stock and serial units, and the sale's lines
+// leave the register, all in one transaction; then the invoice form opens
+// on it. Completed, the sale is done with on the register; cancelled, the
+// invoice goes again and the sale's lines come back as they were, in one
+// transaction, the number given back while no later invoice took the next.
 #pragma once
 
 namespace kv {

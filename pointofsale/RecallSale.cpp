@@ -40,16 +40,17 @@ protected:
 
   int setUpOwn() override {
     registersOpened_ = ACCESS::CSBATCH.Open() == Level::Benign;
-    // A double click selects as the Select button does.
-    Browse.SelectControl = QuickWindow.number("?Select");
     if (ViewOnly) QuickWindow.title = "Suspended Cash Register Sales";
     return Level::Benign;
   }
 
   void shownOwn() override { QuickWindow["?Select"].hidden = ViewOnly; }
 
+  // Select is this window's own button, not the list's: the list's select
+  // would complete the window before the sale is handed back. A double
+  // click on a row selects as Select does.
   void takeButton(int control) override {
-    if (control == QuickWindow.number("?Select")) select();
+    if (control == QuickWindow.number("?Select") || control == FirstField) select();
     else if (control == QuickWindow.number("?Receipt")) previewReceipt();
     else if (control == QuickWindow.number("?List")) printSuspendedSales();
   }

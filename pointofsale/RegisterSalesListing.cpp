@@ -38,6 +38,7 @@ ListedRegisterSale listedSale(const SaleRecord& sale, SpeltApart texts) {
           .total = sale.TOTAL,
           .creditCard = sale.CreditCardAmount,
           .debitCard = sale.DEBITCARDAMOUNT,
+          .check = sale.CHECKAMOUNT,
           .cashTendered = sale.CASHTENDERED,
           .change = sale.CHANGE,
           .figures = RegisterRowFiguresOf(sale)};
@@ -111,6 +112,7 @@ RegisterSalesListing::RegisterSalesListing(Bindings& names) {
   names.bindVariable("LOC:TOTAL", total_);
   names.bindVariable("LOC:CREDITCARD", creditCard_);
   names.bindVariable("LOC:DEBITCARD", debitCard_);
+  names.bindVariable("LOC:CHECK", check_);
   names.bindVariable("LOC:CASHTENDERED", cashTendered_);
   names.bindVariable("LOC:CHANGE", change_);
   names.bindVariable("LOC:ITEMID", itemId_);
@@ -130,6 +132,10 @@ RegisterSalesListing::RegisterSalesListing(Bindings& names) {
   names.bindVariable("BATCHTOTALSALES", batchSales_);
   names.bindVariable("BATCHCASHSALES", batchCashSales_);
   names.bindVariable("BATCHINOUT", batchInOut_);
+  names.bindVariable("BATCHSALECOUNT", batchSaleCount_);
+  names.bindVariable("BATCHCHECKS", batchChecks_);
+  names.bindVariable("BATCHCHANGE", batchChange_);
+  names.bindVariable("BATCHDRAWERTOTAL", batchDrawerTotal_);
   names.bindVariable("LOC:FLOAT", floatAmount_);
   names.bindVariable("GRANDSUBTOTAL", grandSubtotal_);
   names.bindVariable("GRANDDISCOUNT", grandDiscount_);
@@ -137,6 +143,9 @@ RegisterSalesListing::RegisterSalesListing(Bindings& names) {
   names.bindVariable("GRANDTAX", grandTax_);
   names.bindVariable("GRANDTOTAL", grandSales_);
   names.bindVariable("GRANDCASHSALES", grandCashSales_);
+  names.bindVariable("GRANDSALECOUNT", grandSaleCount_);
+  names.bindVariable("GRANDCHECKS", grandChecks_);
+  names.bindVariable("GRANDCHANGE", grandChange_);
 }
 
 void RegisterSalesListing::printRegisterHeading(Report& report, LONG registerId, std::string_view description) {
@@ -169,6 +178,7 @@ void RegisterSalesListing::show(const ListedRegisterSale& sale) {
   total_ = sale.total;
   creditCard_ = sale.creditCard;
   debitCard_ = sale.debitCard;
+  check_ = sale.check;
   cashTendered_ = sale.cashTendered;
   change_ = sale.change;
 }
@@ -206,7 +216,11 @@ void RegisterSalesListing::printRegisterTotals(Report& report, const Decimal& dr
   batchTax_ = register_.tax;
   batchSales_ = register_.totalSales;
   batchCashSales_ = register_.cashSales;
-  batchInOut_ = register_.cashInOut;
+  batchInOut_ = CashInOut(register_);
+  batchSaleCount_ = static_cast<LONG>(register_.sales);
+  batchChecks_ = register_.checks;
+  batchChange_ = register_.change;
+  batchDrawerTotal_ = DrawerTotal(register_, drawerFloat);
   floatAmount_ = drawerFloat;
   report.print("?REGISTERTOTALS");
   if (severalRegisters) AddRegisterToGrandTotals(grand_, register_);
@@ -220,6 +234,9 @@ void RegisterSalesListing::printGrandTotals(Report& report) {
   grandTax_ = grand_.tax;
   grandSales_ = grand_.totalSales;
   grandCashSales_ = grand_.cashSales;
+  grandSaleCount_ = static_cast<LONG>(grand_.sales);
+  grandChecks_ = grand_.checks;
+  grandChange_ = grand_.change;
   report.print("?GRANDTOTALS");
 }
 

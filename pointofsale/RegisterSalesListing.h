@@ -2,7 +2,8 @@
 // registers' unposted sales and the history listing of posted ones. Each
 // register prints its heading, then its sales (each with its lines, serial
 // numbers and totals) and drawer rows, then its totals; grand totals
-// follow when more than one register was listed. The listings read the
+// follow when more than one register was listed (RegisterListingTotals.h:
+// the figures the drawer summary and the posting show alike). The listings read the
 // sales each their own way and hand them over as ListedRegisterSale and
 // ListedSaleLine; the names the layouts bind are the same in both.
 #pragma once
@@ -30,7 +31,7 @@ struct ListedRegisterSale {
   LONG time = 0;
   std::string invoiceNo, purchaseOrder, soldBy, billTo, confirmedBy, taxCode;
   ULONG customerId = 0;
-  Decimal subtotal, discount, taxable, tax, total, creditCard, debitCard, cashTendered, change;
+  Decimal subtotal, discount, taxable, tax, total, creditCard, debitCard, check, cashTendered, change;
   RegisterRowFigures figures;
 };
 ListedRegisterSale ListedRegisterSaleOf(const CSHEADBRecord& sale);
@@ -79,7 +80,7 @@ private:
   ULONG customerId_ = 0;
   STRING<40> billTo_;
   STRING<40> taxPrompt_;
-  DECIMAL<15, 2> subtotal_, discount_, taxable_, tax_, total_, creditCard_, debitCard_, cashTendered_, change_;
+  DECIMAL<15, 2> subtotal_, discount_, taxable_, tax_, total_, creditCard_, debitCard_, check_, cashTendered_, change_;
   // The line being printed.
   STRING<25> itemId_;
   STRING<50> description_;
@@ -91,9 +92,11 @@ private:
   STRING<1000> serialText_;
   // The totals as the bands show them.
   DECIMAL<15, 2> batchSubtotal_, batchDiscount_, batchTaxable_, batchTax_, batchSales_, batchCashSales_, batchInOut_,
-      floatAmount_;
-  DECIMAL<15, 2> grandSubtotal_, grandDiscount_, grandTaxable_, grandTax_, grandSales_, grandCashSales_;
-  RegisterListingTotals register_, grand_;
+      batchChecks_, batchChange_, batchDrawerTotal_, floatAmount_;
+  LONG batchSaleCount_ = 0, grandSaleCount_ = 0;
+  DECIMAL<15, 2> grandSubtotal_, grandDiscount_, grandTaxable_, grandTax_, grandSales_, grandCashSales_, grandChecks_,
+      grandChange_;
+  RegisterFigures register_, grand_;
 };
 
 }  // namespace kv

@@ -7,6 +7,7 @@
 
 #include "cards/CardReversal.h"
 #include "cards/GiftCardLine.h"
+#include "frame/BatchTags.h"
 #include "frame/CompanySetUp.h"
 #include "frame/LogUserActivity.h"
 #include "invoices/entry/CommittedQuantity.h"
@@ -30,6 +31,7 @@
 #include "platform/runtime/Strings.h"
 #include "platform/runtime/WriteFailures.h"
 #include "platform/ui/UiSession.h"
+#include "receivables/RegisterListingTotals.h"
 #include "receivables/RegisterTotals.h"
 
 namespace kv::SaleScreen {
@@ -99,6 +101,69 @@ bool insertLine() {
     return false;
   }
   return true;
+}
+
+// The sale's lines that hold stock; false (told) when they cannot be read.
+bool stockLines(ULONG headerID, std::vector<CSDETBRecord>& lines) {
+  CLEAR(CSDETB);
+  CSDB.HeaderID = headerID;
+  ScanResult scan = ScanMatching(CSDETBRecord::KEYHEADERID, 1, [&] {
+    if (CSDB.RelieveInventory == 1) lines.push_back(CSDB);
+  });
+  if (!scan.failed()) return true;
+  MESSAGE(ERROR() + " Reading CSDetB");
+  return false;
+}
+
+// Inside the caller's transaction; false with `failure` when a write failed.
+bool moveStock(const std::vector<CSDETBRecord>& lines, int sign, std::string& failure) {
+  if (sign == 0) return true;
+  for (const CSDETBRecord& line : lines) {
+    const Decimal quantity = Decimal::fromDouble(line.QUANTITY * sign, 4);
+    if (!MoveCommittedQuantity(line.ItemID.view(), line.LocationID.view(), line.BinID.view(), quantity, failure))
+      return false;
+  }
+  return true;
+}
+
+// The header in the CSHEADB buffer over its record on file, read again
+// through the second buffer, inside the caller's transaction.
+bool writeHeaderOverOnFile(std::string& failure) {
+  CLEAR(CSHEADBALIAS);
+  CSHA.RECORDID = CSHB.RECORDID;
+  GET(CSHEADBALIAS, CSHA.KEYRECORDID);
+  if (ERRORCODE() == 0) {
+    static_cast<CSHEADBRecord&>(CSHA) = CSHB;
+    PUT(CSHEADBALIAS);
+  }
+  if (ERRORCODE() == 0) return true;
+  failure = ERROR() + " Saving CSHeadB";
+  return false;
+}
+
+// The unfinished sale in the CSHEADB buffer: with lines, suspended whole
+// with its stock; without, removed. True when it was kept.
+bool repairedSale() {
+  bool hasLines = false;
+  CLEAR(CSDETB);
+  CSDB.HeaderID = CSHB.RECORDID;
+  if (ScanMatching(CSDETBRecord::KEYHEADERID, 1, ScanVisitor([&] {
+                     hasLines = true;
+                     return ScanStep::Stop;
+                   })).failed()) {
+    MESSAGE(ERROR() + " Reading CSDetB");
+    return false;
+  }
+  if (!hasLines) {
+    CLEAR(CSHEADBALIAS);
+    CSHA.RECORDID = CSHB.RECORDID;
+    GET(CSHEADBALIAS, CSHA.KEYRECORDID);
+    if (ERRORCODE() == 0) DELETE(CSHEADBALIAS);
+    if (ERRORCODE() != 0 && ERRORCODE() != ErrorCode::RecordNotFound) MESSAGE(ERROR() + " Deleting CSHeadB");
+    return false;
+  }
+  CSHB.Suspended = 1;
+  return WriteSaleWhole(1);
 }
 
 bool onlyDigitsAndBlanks(std::string_view text) {
@@ -338,39 +403,57 @@ bool NumberFromFirstSale(ULONG first) {
   return false;
 }
 
-bool MoveSaleStock(ULONG headerID, int sign) {
+bool WriteSaleWhole(int stockSign) {
   std::vector<CSDETBRecord> lines;
-  CLEAR(CSDETB);
-  CSDB.HeaderID = headerID;
-  ScanResult scan = ScanMatching(CSDETBRecord::KEYHEADERID, 1, [&] {
-    if (CSDB.RelieveInventory == 1) lines.push_back(CSDB);
-  });
-  if (scan.failed()) {
-    MESSAGE(ERROR() + " Reading CSDetB");
-    return false;
-  }
-  if (lines.empty()) return true;
-  LOGOUT(LockWait, {&INMASTER, &INITEM});
-  if (ERRORCODE() != 0) {
-    MESSAGE(ERROR() + " Moving the sale's stock");
-    return false;
-  }
-  for (const CSDETBRecord& line : lines) {
-    std::string failure;
-    const Decimal quantity = Decimal::fromDouble(line.QUANTITY * sign, 4);
-    if (!MoveCommittedQuantity(line.ItemID.view(), line.LocationID.view(), line.BinID.view(), quantity, failure)) {
-      // The transaction ends before the message waits for the cashier.
-      ROLLBACK();
-      MESSAGE(failure);
+  if (!IsDrawerRow(CSHB)) {
+    const SaleLineSums sums = SumSaleLines(CSHB.RECORDID);
+    if (!sums.complete) {
+      MESSAGE(ERROR() + " Reading CSDetB");
       return false;
     }
+    SetSaleSums(CSHB, sums);
+    SetSaleTaxes(CSHB);
+  }
+  if (stockSign != 0 && !stockLines(CSHB.RECORDID, lines)) return false;
+  LOGOUT(LockWait, {&CSHEADBALIAS, &INMASTER, &INITEM});
+  if (ERRORCODE() != 0) {
+    MESSAGE(ERROR() + " Saving the sale");
+    return false;
+  }
+  std::string failure;
+  if (!moveStock(lines, stockSign, failure) || !writeHeaderOverOnFile(failure)) {
+    ROLLBACK();
+    MESSAGE(failure);
+    return false;
   }
   COMMIT();
   if (ERRORCODE() != 0) {
-    MESSAGE(ERROR() + " Moving the sale's stock");
+    MESSAGE(ERROR() + " Saving the sale");
     return false;
   }
   return true;
+}
+
+std::vector<std::string> RepairUnfinishedSales(USHORT registerID, ULONG ownSale) {
+  std::vector<std::string> kept;
+  std::vector<CSHEADBRecord> left;
+  CLEAR(CSHEADBALIAS);
+  CSHA.BATCHID = registerID;
+  if (ScanMatching(CSHEADBALIASRecord::KEYBATCHID, 1, [&] {
+        if (CSHA.Suspended == SaleBeingRungUp && CSHA.RECORDID != ownSale) left.push_back(CSHA);
+      }).failed()) {
+    MESSAGE(ERROR() + " Reading CSHeadB");
+    return kept;
+  }
+  const CSHEADBRecord screenSale = CSHB;
+  for (const CSHEADBRecord& sale : left) {
+    const std::string cashier = CLIP(sale.SoldBy.view());
+    if (cashier != CLIP(UserID.view()) && SignedOnInCompany(cashier)) continue;
+    CSHB = sale;
+    if (repairedSale()) kept.push_back("Sale #" + CLIP(CSHB.InvoiceNo.view()) + " of " + Decimal(CSHB.TOTAL).toString(2));
+  }
+  CSHB = screenSale;
+  return kept;
 }
 
 std::optional<ULONG> CustomerFromEntry(std::string& entry) {

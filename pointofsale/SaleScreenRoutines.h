@@ -15,6 +15,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "frame/AttachmentPreview.h"
 #include "platform/dictionary/CSDETB.h"
@@ -82,11 +83,29 @@ bool NumberFromFirstSale(ULONG first);
 // none (a failed write of the company's record is told). SYSTEMS must be open.
 std::string RegisterSaleTaxCode();
 
-// Raises (sign 1) or lowers (sign -1) the committed quantities of every
-// stock line of the sale `headerID`, at the line's own location and area,
-// in one transaction: a failed read or write is told and leaves every
-// quantity as it was; false then.
-[[nodiscard]] bool MoveSaleStock(ULONG headerID, int sign);
+// The mark (CSHB:Suspended) of a sale that a sale screen has open: on file
+// from the moment the screen primes or takes it, so that no listing,
+// summary or posting takes it for a finished or suspended sale, and so
+// that the register's start can tell one a program left behind when it
+// died. Saving the sale replaces it with 0 (finished) or 1 (suspended).
+inline constexpr BYTE SaleBeingRungUp = 2;
+
+// The sale in the CSHEADB buffer written whole, in one transaction: its
+// sums and taxes worked out again from its lines (a drawer row has none),
+// the committed quantities of its stock lines moved by `stockSign` (0
+// none), and its header, with the mark it has in the buffer, over the one
+// on file. A failed write is told and nothing of it holds; false then.
+// CSHEADBALIAS, CSDETB, INMASTER and INITEM must be open.
+[[nodiscard]] bool WriteSaleWhole(int stockSign);
+
+// What the register's start repairs: the sales of `registerID` still
+// marked as open on a sale screen that no screen has open (the current
+// user's own, or those of a user no longer signed on in the company),
+// other than `ownSale`. One with lines is kept as a suspended sale with
+// its sums, taxes and stock, to recall; one without lines goes. Each is
+// repaired in a transaction of its own. The texts of the sales kept
+// ("Sale #5003 of 8.50").
+std::vector<std::string> RepairUnfinishedSales(USHORT registerID, ULONG ownSale);
 
 // The customer a typed entry stands for: a 7- or 10-digit phone number of
 // an active customer, another number as the customer's number, else the

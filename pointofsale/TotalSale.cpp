@@ -23,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "cards/ExpressCardTransaction.h"
 #include "cards/GiftCardLine.h"
 #include "frame/CompanySetUp.h"
 #include "frame/FrameWindowManager.h"
@@ -339,8 +340,11 @@ private:
     recalculate();
   }
 
-  // The gateways charge what is still due; the tenders already taken stay.
-  void gateway(const char* procedure) {
+  // The gateways charge what is still due for this sale, which their row
+  // names; the tenders already taken stay. Only an approval, with its
+  // authorisation of the sale on file, books the card, at the amount the
+  // row holds.
+  void gateway(BYTE processor) {
     if (saleHasAuthorisation()) {
       MESSAGE("A card transaction has already been authorized|for this sale. Are you sure you want to void|this "
               "credit card transaction?",
@@ -352,17 +356,22 @@ private:
       MESSAGE("Please specify an amount before running a credit card.", "No Amount Entered", Icon::Asterisk);
       return;
     }
-    DECIMALVARIABLE = amount;
+    ExpressCardCall call;
+    call.Amount = amount;
+    call.CustomerID = static_cast<LONG>(CSHB.CUSTOMERID);
+    call.SourceFile = "CSHeadB";
+    call.HeaderID = static_cast<LONG>(CSHB.RECORDID);
     REPORTFILTER = "";
     CardInvoiceNo = CSHB.InvoiceNo.view();
-    CLEAR(CSAUTHB);
-    CSAB.HEADERID = CSHB.RECORDID;
-    CallProcedure(procedure);
-    if (CLIP(REPORTFILTER.view()).empty()) {
+    if (processor == ExpressGateway) ProcessCardTransaction5(call);
+    else ProcessCardTransaction6(call);
+    const bool approved = CLIP(REPORTFILTER.view()) == "Approved" && saleHasAuthorisation();
+    REPORTFILTER = "";
+    if (!approved) {
       recalculate();
       return;
     }
-    CSHB.CreditCardAmount = Decimal(CSHB.CreditCardAmount) + amount;
+    CSHB.CreditCardAmount = Decimal(CSHB.CreditCardAmount) + newestAuthorisationAmount();
     recalculate();
     finish();
   }
@@ -402,8 +411,8 @@ private:
     switch (processor_) {
       case CardForm: cardForm("Credit Card", "Sale", true); break;
       case CardClient: cardClient("CreditSale", CSHB.CreditCardAmount); break;
-      case ExpressGateway: gateway("ProcessCardTransaction5"); break;
-      case JsonGateway: gateway("ProcessCardTransaction6"); break;
+      case ExpressGateway:
+      case JsonGateway: gateway(processor_); break;
       default: fillTender(control("?CSHB:CreditCardAmount")); break;
     }
   }

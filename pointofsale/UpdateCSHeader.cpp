@@ -1,8 +1,12 @@
 // UpdateCSHeader: the sale screen, where the cashier rings up one sale after
 // another on the register in the CSBATCH buffer. Each line is written to
-// CSDETB the moment it is added; OK (pressed by the cashier or by Suspend,
-// Total and the drawer buttons) commits the lines' stock, saves the header
-// and primes the next sale in the same window. The Sale, Drawer and Gift
+// CSDETB the moment it is added, under a header on file marked as open on
+// the screen (SaleBeingRungUp), which no listing, summary or posting takes.
+// OK, pressed by Suspend, Total and the drawer buttons (the cashier's own OK
+// finishes no sale), writes the sale whole (its sums, its lines' stock and
+// its header in one transaction) and primes the next sale in the same
+// window. The register's start keeps as suspended sales what a program that
+// died under this register's sales left open. The Sale, Drawer and Gift
 // Card menus, the line form UpdateCSDetail, the item searches and the
 // register's other windows (TotalSale, RecallSale, VoidSale,
 // AdjustDrawerFloat, ViewCashDrawer, the gift-card procedures) are reached
@@ -160,16 +164,18 @@ public:
       CancelAsks = false;
     }
     ReadCompanySetUp();
+    // The register starts by repairing what a program that died under one
+    // of its sales left: the sale is kept as a suspended one.
+    const std::vector<std::string> repaired =
+        Request == InsertRecord ? SaleScreen::RepairUnfinishedSales(CSB.BatchID, 0) : std::vector<std::string>{};
     if (Request != ViewRecord && PRIMEUPDATE() != Level::Benign) return Level::Notify;
     if (Request == InsertRecord) numberNewSale();
     // A saved sale opened for a change holds its stock already: it is let
-    // go while the screen has the sale and committed again when the sale
-    // is saved or put back, so that OK never counts it twice. A sale whose
-    // stock cannot be let go is not opened.
-    if (Request == ChangeRecord) {
-      if (!SaleScreen::MoveSaleStock(CSHB.RECORDID, -1)) return Level::Notify;
-      stockLetGo_ = true;
-    }
+    // go while the screen has the sale, marked as open on the screen in the
+    // same transaction, and committed again when the sale is saved or put
+    // back, so that OK never counts it twice. A sale whose stock cannot be
+    // let go is not opened.
+    if (Request == ChangeRecord && !takeSavedSale()) return Level::Notify;
     holdRegister(UserID.view());
     OpenFrameWindow(Form, &Names);
     OkControl = control("?OK");
@@ -181,6 +187,9 @@ public:
       return row % 2 == 1 ? CellColors{-1, static_cast<long>(GLO.LISTBOXGREENBAR)} : CellColors{};
     };
     for (const char* use : {"?LOC:EnteredCustomer", "?LOC:EnteredCode"}) Form[control(use)].alerts.insert(KeyCode::F2);
+    // A scanner ends each code with Enter: the code is added as a line and
+    // the cursor stays for the next one, never reaching OK.
+    Form[CodeEntry].alerts.insert(KeyCode::Enter);
     AlertDateKeys(Form[control("?CSHB:Date")]);
     for (const auto& [use, field] : historyEntries)
       AddHistoryField(control(use), CSHEADB.layout().fieldIndex(field) + 1);
@@ -211,11 +220,12 @@ public:
     showCustomerEntry();
     rebuildList();
     Form.select(CodeEntry);
+    tellRepairedSales(repaired);
     return Level::Benign;
   }
 
   int Kill() override {
-    if (!Dead && stockLetGo_) (void)SaleScreen::MoveSaleStock(CSHB.RECORDID, 1);  // a failure is told
+    if (!Dead && stockLetGo_) putSavedSaleBack();
     stockLetGo_ = false;
     if (!Dead) {
       holdRegister("");
@@ -235,11 +245,13 @@ public:
     CSHB.BillToLine1 = "Cash Sale";
     CSHB.CUSTOMERID = 0;
     CSHB.TaxCode = SaleScreen::RegisterSaleTaxCode();
+    CSHB.Suspended = SaleScreen::SaleBeingRungUp;
     CustomerType = 0;
     EnteredCustomer = "";
   }
 
   void PRIMENEXTINSERT() override {
+    savedWhole_ = 0;
     numberNewSale();
     HandOver.SaleFinished = 0;
     Form[control("?CLOSE")].disabled = false;
@@ -247,21 +259,54 @@ public:
     rebuildList();
   }
 
-  // OK: the lines' stock is committed first, unless the lines went into an
-  // invoice; then the register is read again before the frame saves. Stock
-  // that cannot be committed keeps the sale on the screen, not suspended
-  // by the OK that failed.
+  // OK finishes a new sale only when Total, Suspend or a drawer movement
+  // pressed it: a sale is never saved without its tender. The register is
+  // read again before the frame saves. A save that cannot be written whole
+  // keeps the sale on the screen, not suspended by the OK that failed.
   int TAKECOMPLETED() override {
     const bool suspending = std::exchange(suspending_, false);
-    if (Request != ViewRecord) {
-      if (HandOver.SaleOnAccount != 1 && !SaleScreen::MoveSaleStock(CSHB.RECORDID, 1)) {
-        if (suspending) CSHB.Suspended = suspendedBefore_;
-        return Level::Notify;
-      }
-      stockLetGo_ = false;
-      readRegister();
+    const bool completing = std::exchange(completing_, false);
+    if (Request == InsertRecord && !completing) {
+      if (pending())
+        MESSAGE("Press Total to take payment for this sale, or Suspend to put it aside.", "Sale Not Finished",
+                Icon::Asterisk);
+      Form.select(CodeEntry);
+      return Level::Notify;
     }
-    return FrameWindowManager::TAKECOMPLETED();
+    if (Request != ViewRecord) readRegister();
+    const int level = FrameWindowManager::TAKECOMPLETED();
+    if (level != Level::Benign && suspending) CSHB.Suspended = suspendedBefore_;
+    return level;
+  }
+
+  // The sale is written whole: its sums, its stock (unless its lines went
+  // into an invoice) and its header in one transaction; the frame's own
+  // insert then takes the sale's reserved number over the header written.
+  int INSERTACTION() override {
+    const BYTE mark = CSHB.Suspended;
+    if (mark == SaleScreen::SaleBeingRungUp) CSHB.Suspended = 0;
+    // A sale written whole once holds its stock: an insert that failed
+    // after it does not commit the stock again.
+    const bool stockHeld = savedWhole_ == CSHB.RECORDID;
+    if (!SaleScreen::WriteSaleWhole(HandOver.SaleOnAccount == 1 || stockHeld ? 0 : 1)) {
+      CSHB.Suspended = mark;
+      return Level::Notify;
+    }
+    savedWhole_ = CSHB.RECORDID;
+    return FrameWindowManager::INSERTACTION();
+  }
+
+  // A saved sale opened for a change is written whole with its stock
+  // committed again and its own mark back.
+  int CHANGEACTION() override {
+    CSHB.Suspended = savedMark_;
+    if (!SaleScreen::WriteSaleWhole(stockLetGo_ ? 1 : 0)) {
+      CSHB.Suspended = SaleScreen::SaleBeingRungUp;
+      return Level::Notify;
+    }
+    stockLetGo_ = false;
+    rereadSale();
+    return Level::Benign;
   }
 
   int TAKEWINDOWEVENT() override {
@@ -405,6 +450,46 @@ private:
         RIGHT(std::to_string(CSB.CardSequence + 1), 10) + FORMAT(CSB.BatchID, "@n02");
   }
 
+  // A saved sale taken for a change: its stock let go and its mark of a
+  // sale open on the screen, in one transaction.
+  bool takeSavedSale() {
+    savedMark_ = CSHB.Suspended;
+    CSHB.Suspended = SaleScreen::SaleBeingRungUp;
+    if (!SaleScreen::WriteSaleWhole(-1)) {
+      CSHB.Suspended = savedMark_;
+      return false;
+    }
+    stockLetGo_ = true;
+    rereadSale();
+    return true;
+  }
+
+  // The sale the screen let go of put back as it was saved, with its stock;
+  // a failure is told.
+  void putSavedSaleBack() {
+    CSHB.Suspended = savedMark_;
+    (void)SaleScreen::WriteSaleWhole(1);
+  }
+
+  // The sale read again as it is on file, after it was written through the
+  // second buffer.
+  void rereadSale() {
+    const ULONG id = CSHB.RECORDID;
+    CLEAR(CSHEADB);
+    CSHB.RECORDID = id;
+    GET(CSHEADB, CSHB.KEYRECORDID);
+    if (ERRORCODE() != 0) MESSAGE(ERROR() + " Getting CSHeadB");
+  }
+
+  void tellRepairedSales(const std::vector<std::string>& repaired) {
+    if (repaired.empty()) return;
+    std::string list;
+    for (const std::string& sale : repaired) list += "|" + sale;
+    MESSAGE("A sale left unfinished on this register when the program stopped was kept as a suspended sale:" +
+                list + "||Recall it to finish it or to cancel it.",
+            "Unfinished Sale Kept", Icon::Exclamation);
+  }
+
   void makeReadOnly() {
     for (const char* use : {"?LOC:EnteredCustomer", "?CSHB:CUSTOMERID", "?CSHB:BillToLine1", "?CSHB:BillToLine2",
                             "?CSHB:BillToLine3", "?CSHB:BillToLine4", "?CSHB:InvoiceNo", "?CSHB:Date",
@@ -525,6 +610,10 @@ private:
     }
     if (key == KeyCode::Insert && Request != ViewRecord) {
       POST(Event::Accepted, control("?INSERT"));
+      return true;
+    }
+    if (key == KeyCode::Enter && FIELD() == CodeEntry) {
+      Form.select(CodeEntry);
       return true;
     }
     if (FIELD() == control("?CSHB:Date") && takeDateKey()) return true;
@@ -892,16 +981,20 @@ private:
     suspending_ = true;
     CSHB.Suspended = 1;
     SaleScreen::LogSaleEvent("Suspended Sale #");
+    completing_ = true;
     pressOk();
   }
 
   // The pending sale, kept as a suspended one when the application closes
-  // down under it; kept even when its stock cannot be committed (told), so
-  // that its lines are never left without their sale.
+  // down under it. One that cannot be written whole (told) stays on file as
+  // a sale open on the screen, which the register's next start keeps as a
+  // suspended one.
   bool keepAsSuspended() {
     CSHB.Suspended = 1;
-    (void)SaleScreen::MoveSaleStock(CSHB.RECORDID, 1);
-    if (INSERTACTION() != Level::Benign) return false;
+    if (INSERTACTION() != Level::Benign) {
+      CSHB.Suspended = SaleScreen::SaleBeingRungUp;
+      if (FrameWindowManager::INSERTACTION() != Level::Benign) return false;
+    }
     Response = RequestCompleted;
     Form.setResponse(Response);
     return true;
@@ -1023,7 +1116,7 @@ private:
     CSHB.TRANSITUSERID = suspended.TRANSITUSERID;
     CSHB.TransitDestination = suspended.TransitDestination;
     CSHB.TransitAccount = suspended.TransitAccount;
-    CSHB.Suspended = 0;
+    CSHB.Suspended = SaleScreen::SaleBeingRungUp;
   }
 
   void voidSale() {
@@ -1052,6 +1145,7 @@ private:
       if (CustomerType == 0) CSHB.CUSTOMERID = 0;
       Form[control("?CLOSE")].disabled = true;
       SaleScreen::LogSaleEvent("Added Sale #");
+      completing_ = true;
       pressOk();
     }
   }
@@ -1073,6 +1167,7 @@ private:
     CSHB.Date = TODAY();
     CSHB.Time = CLOCK();
     CSHB.BillToLine1 = "Cash Sale";
+    CSHB.Suspended = SaleScreen::SaleBeingRungUp;
     CustomerType = 0;
     EnteredCustomer = "";
     CSHB.TaxCode = SaleScreen::RegisterSaleTaxCode();
@@ -1098,6 +1193,7 @@ private:
     CallProcedure("AdjustDrawerFloat");
     if (HandOver.DrawerAdjusted != 1) return;
     makeDrawerRow(payOut);
+    completing_ = true;
     pressOk();
   }
 
@@ -1222,6 +1318,9 @@ private:
   bool headerOpened_ = false;
   bool stockLetGo_ = false;
   bool suspending_ = false;    // Suspend pressed OK
+  bool completing_ = false;    // Total, Suspend or a drawer movement pressed OK
+  ULONG savedWhole_ = 0;       // the new sale written whole, whose stock it holds
+  BYTE savedMark_ = 0;         // the mark of a saved sale opened for a change
   BYTE suspendedBefore_ = 0;   // the sale's mark before that
   PreviewPlace pictureRegion_;  // the item picture's place as the screen opened
   std::vector<bool> opened_;

@@ -3,7 +3,8 @@
 // break down by tender. The sale the sale screen has open and suspended
 // sales are left out; cash movements count in and out but not again in the
 // drawer total, which holds the float they already changed. Change handed
-// back to customers is taken out of the drawer total.
+// back to customers is shown and taken out of the drawer total, as the
+// window says. The figures are the register listings' (RegisterListingTotals.h).
 #include "frame/FrameWindowManager.h"
 #include "platform/data/FileStatements.h"
 #include "platform/data/OpenedFor.h"
@@ -17,7 +18,7 @@
 #include "platform/ui/Window.h"
 #include "platform/ui/WindowRuntime.h"
 #include "pointofsale/SaleHandOver.h"
-#include "receivables/RegisterTotals.h"
+#include "receivables/RegisterListingTotals.h"
 
 namespace kv {
 
@@ -33,6 +34,7 @@ public:
     bind("LOC:CardSales", CardSales);
     bind("LOC:GiftSales", GiftSales);
     bind("LOC:Checks", Checks);
+    bind("LOC:Change", Change);
     bind("LOC:CashIn", CashIn);
     bind("LOC:CashOut", CashOut);
     bind("LOC:DrawerFloat", DrawerFloat);
@@ -63,35 +65,35 @@ private:
 
   void gather() {
     OpenedFor rows(ACCESS::CSHEADBALIAS);
-    DrawerSummaryFigures figures;
+    RegisterFigures figures;
     const ULONG openSale = CurrentSaleHandOver().CurrentSaleRecordID;
     const ULONG registerID = CSB.BatchID;
     CLEAR(CSHEADBALIAS);
     CSHA.BATCHID = registerID;
     const ScanResult scan = ScanMatching(CSHA.KEYBATCHID, 1, [&] {
       if (CSHA.RECORDID == openSale || CSHA.Suspended) return;
-      AddDrawerRow(figures, CSHA);
+      AddRegisterRow(figures, RegisterRowFiguresOf(CSHA));
     });
     if (scan.failed()) MESSAGE(ERROR() + " Reading CSHeadB");
-    FinishDrawerSummary(figures, CSB.FLOATAMOUNT);
-    GrossSales = figures.grossSales;
+    GrossSales = figures.totalSales;
     Returns = figures.returns;
     NonTaxable = figures.nonTaxable;
     CashSales = figures.cashSales;
     CardSales = figures.cardSales;
     GiftSales = figures.giftSales;
     Checks = figures.checks;
+    Change = figures.change;
     CashIn = figures.cashIn;
     CashOut = figures.cashOut;
-    DrawerFloat = figures.drawerFloat;
-    DrawerTotal = figures.drawerTotal;
-    AverageSale = figures.averageSale;
-    SaleCount = static_cast<LONG>(figures.saleCount);
+    DrawerFloat = CSB.FLOATAMOUNT;
+    DrawerTotal = ::kv::DrawerTotal(figures, CSB.FLOATAMOUNT);
+    AverageSale = ::kv::AverageSale(figures);
+    SaleCount = static_cast<LONG>(figures.sales);
   }
 
   Window& Form;
   Bindings Names;
-  DECIMAL<15, 2> GrossSales, Returns, NonTaxable, CashSales, CardSales, GiftSales, Checks, CashIn, CashOut;
+  DECIMAL<15, 2> GrossSales, Returns, NonTaxable, CashSales, CardSales, GiftSales, Checks, Change, CashIn, CashOut;
   DECIMAL<15, 2> DrawerFloat, DrawerTotal, AverageSale;
   LONG SaleCount = 0;
 };

@@ -11,9 +11,11 @@
 // not go through keeps its authorisation or gift-card line, and the header
 // then waits under register 100 for the card procedures' retry pass.
 //
-// Each line's release of stock and its removal are one transaction: a
-// failed write rolls both back and is told, and the header stays listed, so
-// that voiding again never releases the same stock twice.
+// Once the card processors have answered, the sale's lines, the stock
+// they hold and its header go (or the header waits under register 100) in
+// one transaction: a failed write rolls all of it back and is told, and the
+// sale stays listed, so that voiding again never releases the same stock
+// twice and no sale is left without its lines.
 #include <string>
 #include <vector>
 
@@ -22,6 +24,7 @@
 #include "frame/CompanySetUp.h"
 #include "frame/FrameWindowManager.h"
 #include "invoices/entry/CommittedQuantity.h"
+#include "platform/data/FileErrors.h"
 #include "platform/data/FileStatements.h"
 #include "platform/data/OpenedFor.h"
 #include "platform/data/Scan.h"
@@ -54,7 +57,6 @@ namespace VoidSaleInternal {
 
 constexpr ULONG HoldingRegister = 100;
 constexpr double LockWait = 5.0;
-constexpr int HeaderForm = 1;
 
 std::string errorText(const char* what, const char* where = "") {
   return std::string(what) + " " + std::to_string(ERRORCODE()) + where + "||" + ERROR();
@@ -99,11 +101,13 @@ bool voidConfirmed(std::size_t cards, std::size_t giftLines) {
 }
 
 // Removes an authorisation the processor reversed, or a voice authorisation
-// that was never sent.
+// that was never sent. One already gone is done: the card client of
+// setting 2 removes what it voided itself.
 void dropAuthorisation(const CSAUTHBRecord& row, bool voice) {
   CLEAR(CSAUTHB);
   CSAB.RECORDID = row.RECORDID;
   GET(CSAUTHB, CSAB.KEYRECORDID);
+  if (ERRORCODE() == ErrorCode::RecordNotFound) return;
   if (ERRORCODE() == 0) DELETE(CSAUTHB);
   if (ERRORCODE() == 0) return;
   MESSAGE(voice ? errorText("CSAuthB Delete Error") : ERROR() + " Deleting CSAuthB");
@@ -119,47 +123,83 @@ bool releaseSerialUnits(const CSDETBRecord& line) {
   return SaleScreen::ReleaseLineSerials(line);
 }
 
-// Gives back the stock of one line at its own location and area and
-// removes the line, all or nothing; false (told) when a write failed.
+// Gives back the stock of one line at its own location and area, with its
+// serial units, and removes the line, inside the void's transaction; false
+// (told) when a write failed.
 bool removeLine(const CSDETBRecord& line) {
-  LOGOUT(LockWait, {&CSDETB, &INMASTER, &INITEM, &INPURCH});
-  if (ERRORCODE() != 0) {
-    MESSAGE(ERROR() + " Starting the void of a line");
-    return false;
-  }
-  bool written = true;
   if (line.RelieveInventory == 1) {
     std::string failure;
     const Decimal quantity = Decimal::fromDouble(-line.QUANTITY, 4);
     if (!MoveCommittedQuantity(line.ItemID.view(), line.LocationID.view(), line.BinID.view(), quantity, failure)) {
       MESSAGE(failure);
-      written = false;
+      return false;
     }
-    written = written && releaseSerialUnits(line);
+    if (!releaseSerialUnits(line)) return false;
   }
+  CLEAR(CSDETB);
+  CSDB.DETAILID = line.DETAILID;
+  GET(CSDETB, CSDB.KEYDETAILID);
+  if (ERRORCODE() == 0) DELETE(CSDETB);
+  if (ERRORCODE() == 0) return true;
+  MESSAGE(ERROR() + " Deleting CSDetB");
+  return false;
+}
+
+// What the void leaves of the sale in the CSHEADBALIAS buffer: nothing,
+// or the header under the holding register with what is still owed.
+bool finishHeader(bool held) {
+  if (held) {
+    CSHA.BATCHID = HoldingRegister;
+    PUT(CSHEADBALIAS);
+    if (ERRORCODE() == 0) return true;
+    MESSAGE(errorText("CSHeadBAlias Write Error"));
+    return false;
+  }
+  DELETE(CSHEADBALIAS);
+  if (ERRORCODE() == 0) return true;
+  MESSAGE(ERROR() + " Deleting CSHeadBAlias");
+  return false;
+}
+
+// The lines whose goods come back, with their stock and serial units, and
+// the header, in one transaction: a failed write rolls all of it back and
+// is told, and the sale stays listed as it was, so that voiding again never
+// releases the same stock twice.
+bool removeSale(const CSHEADBRecord& sale, const std::vector<CSDETBRecord>& lines, bool held) {
+  LOGOUT(LockWait, {&CSHEADBALIAS, &CSDETB, &INMASTER, &INITEM, &INPURCH});
+  if (ERRORCODE() != 0) {
+    MESSAGE(ERROR() + " Starting the void of the sale");
+    return false;
+  }
+  bool written = true;
+  for (const CSDETBRecord& line : lines) written = written && removeLine(line);
   if (written) {
-    CLEAR(CSDETB);
-    CSDB.DETAILID = line.DETAILID;
-    GET(CSDETB, CSDB.KEYDETAILID);
-    if (ERRORCODE() == 0) DELETE(CSDETB);
+    CLEAR(CSHEADBALIAS);
+    CSHA.RECORDID = sale.RECORDID;
+    GET(CSHEADBALIAS, CSHA.KEYRECORDID);
     if (ERRORCODE() != 0) {
-      MESSAGE(ERROR() + " Deleting CSDetB");
+      MESSAGE(errorText("CSHeadBAlias Read Error"));
       written = false;
+    } else {
+      written = finishHeader(held);
     }
   }
   if (!written) {
     ROLLBACK();
+    static_cast<CSHEADBRecord&>(CSHA) = sale;
     return false;
   }
   COMMIT();
+  static_cast<CSHEADBRecord&>(CSHA) = sale;
   if (ERRORCODE() == 0) return true;
-  MESSAGE(ERROR() + " Committing the void of a line");
+  MESSAGE(ERROR() + " Committing the void of the sale");
   return false;
 }
 
 enum class VoidOutcome { Kept, Voided, Held, Incomplete };
 
-// Voids the sale in the CSHEADBALIAS buffer.
+// Voids the sale in the CSHEADBALIAS buffer. The card processors are asked
+// first, each card as it goes; then the sale's records go in one step.
 VoidOutcome voidSale() {
   const CSHEADBRecord listed = CSHA;
   CLEAR(CSHEADBALIAS);
@@ -186,25 +226,16 @@ VoidOutcome voidSale() {
     else if (SaleCardReversal::ReverseAuthorisation(row)) dropAuthorisation(row, false);
     else ++failures;
   }
-  bool linesGone = true;
+  std::vector<CSDETBRecord> returned;
   for (const CSDETBRecord& line : lines) {
-    if (isGiftCardLine(line) && !ReverseGiftCardLine(line, true)) {
-      ++failures;
-      continue;
-    }
-    linesGone = removeLine(line) && linesGone;
+    if (isGiftCardLine(line) && !ReverseGiftCardLine(line, true)) ++failures;
+    else returned.push_back(line);
   }
   CardQuietMode = 0;
 
-  static_cast<CSHEADBRecord&>(CSHA) = sale;
-  if (failures > 0) {
-    MESSAGE(SaleCardReversal::FailureMessage(failures));
-    CSHA.BATCHID = HoldingRegister;
-    PUT(CSHEADBALIAS);
-    if (ERRORCODE() != 0) MESSAGE(errorText("CSHeadBAlias Write Error"));
-    return VoidOutcome::Held;
-  }
-  return linesGone ? VoidOutcome::Voided : VoidOutcome::Incomplete;
+  if (failures > 0) MESSAGE(SaleCardReversal::FailureMessage(failures));
+  if (!removeSale(sale, returned, failures > 0)) return VoidOutcome::Incomplete;
+  return failures > 0 ? VoidOutcome::Held : VoidOutcome::Voided;
 }
 
 class ThisWindow : public RegisterSaleList {
@@ -215,29 +246,17 @@ protected:
   std::string saleFilter() const override {
     const std::string own = std::to_string(Register);
     const std::string held = std::to_string(Register + HoldingRegister);
-    return "(CSHA:Suspended=0 AND CSHA:TOTAL>0 AND (CSHA:BATCHID=" + own + " OR CSHA:BATCHID=" + held + "))";
+    // Sales only: a cash movement is undone by the opposite movement, which
+    // puts the drawer's float back too.
+    return "(CSHA:Suspended=0 AND CSHA:TOTAL>0 AND CSHA:TransitDestination='' AND CSHA:TransitAccount='' AND "
+           "(CSHA:BATCHID=" + own + " OR CSHA:BATCHID=" + held + "))";
   }
 
-  int setUpOwn() override {
-    Browse.AskProcedure = HeaderForm;
-    return Level::Benign;
-  }
 
   void takeButton(int control) override {
     // A double click on a row voids as the Void button does.
     if (control == QuickWindow.number("?Void") || control == FirstField) voidHighlighted();
   }
-
-public:
-  // The header of a voided sale goes through its form's delete.
-  int Run(int number, int request) override {
-    if (number != HeaderForm) return RequestCancelled;
-    GLOBALREQUEST = static_cast<BYTE>(request);
-    GLOBALRESPONSE = RequestCancelled;
-    CallProcedure("UpdateCSHeadBAlias");
-    return GLOBALRESPONSE;
-  }
-  using FrameWindowManager::Run;
 
 private:
   void voidHighlighted() {
@@ -246,12 +265,7 @@ private:
                      &ACCESS::SYSTEMS});
     if (!files.opened()) return;
     ReadCompanySetUp();
-    switch (voidSale()) {
-      case VoidOutcome::Voided: Browse.Ask(DeleteRecord); break;
-      case VoidOutcome::Held:
-      case VoidOutcome::Incomplete: Browse.Reset(true); break;
-      case VoidOutcome::Kept: break;
-    }
+    if (voidSale() != VoidOutcome::Kept) Browse.Reset(true);
   }
 
   const ULONG Register;

@@ -30,6 +30,12 @@ void amountsWithGivenTax(ARINVBRecord& inv, const ImportedRowAmounts& row, bool 
 
 }  // namespace ImportedInvoiceAmountsInternal
 
+Decimal ImportedInvoicesTotal(const std::vector<ARINVBRecord>& invoices) {
+  Decimal total;
+  for (const ARINVBRecord& invoice : invoices) total += invoice.AMOUNT;
+  return total;
+}
+
 Decimal ImportedRowTax(const ImportedRowAmounts& row) { return row.tax.isZero() ? row.lineTax : row.tax; }
 
 Decimal ImportedRowAmount(const ImportedRowAmounts& row) {

@@ -21,6 +21,10 @@ struct ImportedRowAmounts {
   Decimal lineTax;        // the tax of the row's own line (one-record files), 0 when none
 };
 
+// What an import brought into the batch: the amounts of the invoices it
+// wrote, as the batch list totals them.
+Decimal ImportedInvoicesTotal(const std::vector<ARINVBRecord>& invoices);
+
 // The tax a row gives: the invoice's, else its line's.
 Decimal ImportedRowTax(const ImportedRowAmounts& row);
 

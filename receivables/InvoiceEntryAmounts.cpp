@@ -217,6 +217,16 @@ void AddLineToSums(InvoiceLineSums& sums, const ARDETBRecord& line, TaxableMarks
   sums.taxable += TaxablePartOf(line.AMOUNT, line.TAXABLE, rule);
 }
 
+InvoiceLineSums LineSumsWithLine(InvoiceLineSums sums, const ARDETBRecord* before, const ARDETBRecord& after,
+                                 TaxableMarks rule) {
+  if (before) {
+    sums.subtotal -= before->AMOUNT;
+    sums.taxable -= TaxablePartOf(before->AMOUNT, before->TAXABLE, rule);
+  }
+  AddLineToSums(sums, after, rule);
+  return sums;
+}
+
 void AddLineToGroupSubtotal(Decimal& group, const ARDETBRecord& line) { group += line.TOTALAMOUNT; }
 
 void SetLineTotal(ARDETBRecord& line) {

@@ -84,6 +84,10 @@ Decimal TaxablePartOf(const Decimal& amount, BYTE mark, TaxableMarks rule);
 // One line added to the sums: its amount to the subtotal, its taxable part
 // to the taxable amount.
 void AddLineToSums(InvoiceLineSums& sums, const ARDETBRecord& line, TaxableMarks rule);
+// The sums with one line changed: `before` (the line as it was; null for a
+// new line) taken out and `after` put in, by the same rule.
+InvoiceLineSums LineSumsWithLine(InvoiceLineSums sums, const ARDETBRecord* before, const ARDETBRecord& after,
+                                 TaxableMarks rule);
 // The subtotal line of an auto-billed group shows the total amounts (tax
 // included) of the lines since the group's last subtotal line.
 void AddLineToGroupSubtotal(Decimal& group, const ARDETBRecord& line);

@@ -238,6 +238,14 @@ ReconcileRowTake ReconcileWholeRow(const ARINVRecord& invoice, const Decimal& ro
   return {rowRemaining - discount, discount};
 }
 
+ReconcileRowChoice ReconcileRowWithin(const ReconcileRowTake& whole, const Decimal& amount,
+                                      const Decimal& notYetReconciled) {
+  const Decimal applied = whole.received + whole.discRet;
+  if (amount.sign() <= 0 || applied.sign() <= 0 || notYetReconciled >= whole.received) return {whole, false, false};
+  if (notYetReconciled.sign() <= 0) return {whole, false, true};
+  return {{notYetReconciled, Decimal()}, true, false};
+}
+
 std::optional<Decimal> ProposedReconcileAmount(const Decimal& rowReceived, const Decimal& notYetReconciled,
                                                const Decimal& rowRemaining) {
   using namespace ReceiptApplicationInternal;

@@ -156,6 +156,21 @@ struct ReconcileRowTake {
 ReconcileRowTake ReconcileWholeRow(const ARINVRecord& invoice, const Decimal& rowRemaining,
                                    const Decimal& rowDiscount, LONG today);
 
+// What Reconcile applies to the highlighted row of a receipt that has
+// `notYetReconciled` of its `amount` left to apply. The whole row (as
+// ReconcileWholeRow takes it) when the receipt has that much left, when no
+// amount is entered yet, for a credit row or on a refund; else the part the
+// receipt has left, as money, without a discount: a discount is taken only
+// by an invoice paid in full within its terms. `asks` when nothing is left
+// to apply: the whole row would apply more than the receipt holds.
+struct ReconcileRowChoice {
+  ReconcileRowTake take;
+  bool partial = false;  // the receipt pays part of the row
+  bool asks = false;     // nothing is left: the form asks before taking the whole row
+};
+ReconcileRowChoice ReconcileRowWithin(const ReconcileRowTake& whole, const Decimal& amount,
+                                      const Decimal& notYetReconciled);
+
 // ---- the reconcile invoice window ----
 
 // The amount proposed for a row: what remains unapplied of the receipt or

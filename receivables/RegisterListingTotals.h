@@ -1,7 +1,15 @@
-// The totals of the register listings: the proof list of a register's
-// unposted sales and the history listing of posted ones. A register's
-// totals sum its sales and its drawer rows (cash put into or taken out of
-// the drawer); the grand totals sum the registers'.
+// The figures of a register's unposted (or posted) rows that the cashier
+// and the office compare: the drawer summary, the proof listing, the
+// history listing and the posting's notice all add a register's rows by
+// these rules, so that one drawer shows the same figures everywhere.
+//
+// A row is a sale or a cash movement of the drawer (a pay-in or pay-out,
+// which names where the cash went or came from). Sales are counted and
+// summed by their totals; their tenders are summed as tendered (cash,
+// checks, cards, gift cards) with the change given back apart. Movements
+// are cash in (positive) or out (negative) and no sale. What the drawer
+// should hold is the float (which the movements already changed), the
+// cash and checks taken, less the change given back.
 #pragma once
 
 #include "platform/runtime/Decimal.h"
@@ -9,21 +17,17 @@
 
 namespace kv {
 
-struct RegisterListingTotals {
-  Decimal subtotal, discount, taxable, tax, totalSales, cashSales, cashInOut;
-};
-
-// What one listed row brings to its register's totals.
+// What one row brings to its register's figures.
 struct RegisterRowFigures {
-  Decimal subtotal, discount, taxable, tax, total, cash, check, change;
+  Decimal subtotal, discount, taxable, tax, total, cash, check, card, gift, change;
   bool drawerRow = false;
 };
 
-// A drawer row names the account the cash went to or came from; a sale
-// names none.
+// A cash movement names where the cash went or came from, or the account
+// of it; a sale names neither.
 template <class SaleRecord>
 bool IsDrawerRow(const SaleRecord& sale) {
-  return !CLIP(sale.TransitAccount.view()).empty();
+  return !CLIP(sale.TransitDestination.view()).empty() || !CLIP(sale.TransitAccount.view()).empty();
 }
 
 // The figures of a sale header, unposted (CSHEADB) or posted (CSHEADER).
@@ -36,21 +40,38 @@ RegisterRowFigures RegisterRowFiguresOf(const SaleRecord& sale) {
           .total = sale.TOTAL,
           .cash = sale.CASHTENDERED,
           .check = sale.CHECKAMOUNT,
+          .card = Decimal(sale.CreditCardAmount) + sale.DEBITCARDAMOUNT,
+          .gift = sale.PrepaidAmount,
           .change = sale.CHANGE,
           .drawerRow = IsDrawerRow(sale)};
 }
 
-// The cash a sale left in the drawer: the cash and checks tendered less
+struct RegisterFigures {
+  long sales = 0;
+  // Of every row.
+  Decimal subtotal, discount, taxable, tax;
+  // Of the sales: their totals (the gross sales), the size of the negative
+  // ones (returns), the totals of those without tax, and the tenders.
+  Decimal totalSales, returns, nonTaxable, cashSales, checks, cardSales, giftSales, change;
+  // Of the movements, each as a positive amount.
+  Decimal cashIn, cashOut;
+};
+
+// A row into its register's figures. A movement of 0 changes nothing.
+void AddRegisterRow(RegisterFigures& figures, const RegisterRowFigures& row);
+
+// The cash put into the drawer less the cash taken out.
+Decimal CashInOut(const RegisterFigures& figures);
+
+// What the drawer should hold: the float, the cash and checks taken, less
 // the change given back.
-Decimal CashKeptFromSale(const Decimal& cash, const Decimal& check, const Decimal& change);
+Decimal DrawerTotal(const RegisterFigures& figures, const Decimal& drawerFloat);
 
-// A row into its register's totals: the sums of every row; a sale's total
-// into the sales and the cash it left into the cash sales; a drawer row's
-// total (negative when cash was taken out) into the cash in and out.
-void AddRegisterRow(RegisterListingTotals& totals, const RegisterRowFigures& row);
+// The gross sales over the number of sales, to the cent; 0 without sales.
+Decimal AverageSale(const RegisterFigures& figures);
 
-// A register's totals into the grand totals. The cash in and out is each
-// register's own and has no grand total.
-void AddRegisterToGrandTotals(RegisterListingTotals& grand, const RegisterListingTotals& registerTotals);
+// A register's figures into the grand totals. The cash moved in and out
+// is each register's own and has no grand total.
+void AddRegisterToGrandTotals(RegisterFigures& grand, const RegisterFigures& registerFigures);
 
 }  // namespace kv

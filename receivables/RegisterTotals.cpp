@@ -35,6 +35,20 @@ SaleLineSums SumSaleLines(ULONG headerID) {
   return sums;
 }
 
+std::string SaleLinesDisagreement(const CSHEADBRecord& sale, const SaleLineSums& lines) {
+  const auto differs = [](const char* figure, const Decimal& header, const char* against, const Decimal& worked) {
+    if (header == worked) return std::string();
+    return std::string("its ") + figure + " is " + header.toString(2) + " and its " + against + " " +
+           worked.toString(2);
+  };
+  std::string said = differs("subtotal", Decimal(sale.SUBTOTAL), "lines come to", lines.subtotal);
+  if (said.empty()) said = differs("taxable total", Decimal(sale.TAXABLETOTAL), "taxable lines come to", lines.taxable);
+  if (said.empty()) said = differs("discount", Decimal(sale.DISCOUNTAMT), "lines' discounts come to", lines.discount);
+  if (said.empty())
+    said = differs("total", Decimal(sale.TOTAL), "subtotal and tax come to", Decimal(sale.SUBTOTAL) + sale.TAX);
+  return said;
+}
+
 void SetSaleSums(CSHEADBRecord& sale, const SaleLineSums& sums) {
   sale.SUBTOTAL = sums.subtotal;
   sale.TAXABLETOTAL = sums.taxable;
@@ -106,29 +120,5 @@ Decimal DrawerFloatAfter(const Decimal& drawerFloat, const Decimal& amount, bool
   return payOut ? drawerFloat - amount : drawerFloat + amount;
 }
 
-void AddDrawerRow(DrawerSummaryFigures& figures, const CSHEADBRecord& row) {
-  const Decimal total = row.TOTAL;
-  if (!CLIP(row.TransitDestination.view()).empty()) {
-    if (total > Decimal(0)) figures.cashIn = figures.cashIn + total;
-    else if (total < Decimal(0)) figures.cashOut = figures.cashOut - total;
-    return;
-  }
-  ++figures.saleCount;
-  figures.grossSales = figures.grossSales + total;
-  if (total < Decimal(0)) figures.returns = figures.returns - total;
-  if (Decimal(row.TAX).isZero()) figures.nonTaxable = figures.nonTaxable + total;
-  figures.cashSales = figures.cashSales + row.CASHTENDERED;
-  figures.checks = figures.checks + row.CHECKAMOUNT;
-  figures.cardSales = figures.cardSales + row.CreditCardAmount + row.DEBITCARDAMOUNT;
-  figures.giftSales = figures.giftSales + row.PrepaidAmount;
-  figures.change = figures.change + row.CHANGE;
-}
-
-void FinishDrawerSummary(DrawerSummaryFigures& figures, const Decimal& drawerFloat) {
-  figures.drawerFloat = drawerFloat;
-  figures.averageSale =
-      figures.saleCount == 0 ? Decimal(0) : (figures.grossSales / Decimal(figures.saleCount)).rounded(2);
-  figures.drawerTotal = drawerFloat + figures.cashSales + figures.checks - figures.change;
-}
 
 }  // namespace kv

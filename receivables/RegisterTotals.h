@@ -36,6 +36,12 @@ SaleLineSums SumSaleLines(ULONG headerID);
 // The sums into the sale's subtotal, taxable total and discount.
 void SetSaleSums(CSHEADBRecord& sale, const SaleLineSums& sums);
 
+// What a sale's header says against its lines: "" when they agree; else
+// the first figure that differs, as "its subtotal is 0.00 and its lines
+// come to 8.50". The header's subtotal, taxable total and discounts must be
+// its lines' sums, and its total its subtotal and tax.
+std::string SaleLinesDisagreement(const CSHEADBRecord& sale, const SaleLineSums& lines);
+
 // The taxes of the sale's tax code on its taxable total: the state tax and
 // the four local taxes, each to cents, their sum as the tax, and the total
 // (subtotal and tax). A blank code, or one that is not found, taxes
@@ -60,22 +66,6 @@ SaleTenderFigures TenderFigures(const CSHEADBRecord& sale);
 // drops the last cent digit (12.34 gives 1.23). An amount that would pass
 // 13 whole digits keeps its value.
 Decimal KeypadAmount(const Decimal& amount, char key);
-
-// The drawer summary of a register: its sales (rows with no drawer
-// source) by tender, its cash movements in and out, and what the drawer
-// should hold.
-struct DrawerSummaryFigures {
-  Decimal grossSales, returns, nonTaxable, cashSales, cardSales, giftSales, checks, cashIn, cashOut, change;
-  Decimal drawerFloat, drawerTotal, averageSale;
-  long saleCount = 0;
-};
-// One row of the register taken into the summary: a sale or a movement (a
-// movement of 0 changes nothing).
-void AddDrawerRow(DrawerSummaryFigures& figures, const CSHEADBRecord& row);
-// The average sale (0 with no sales) and the drawer total: the float
-// (which cash movements already changed), the cash and checks taken, less
-// the change handed back.
-void FinishDrawerSummary(DrawerSummaryFigures& figures, const Decimal& drawerFloat);
 
 // Cash counted by denomination: each count times its value, the running
 // sum brought to cents after each row.

@@ -1,19 +1,25 @@
-// BrowseEnvelope: prints the name and address of a customer or a ship-to
-// address on a #10 envelope or a mailing label, through the report frame.
+// BrowseEnvelope: prints names and addresses on #10 envelopes or mailing
+// labels, through the report frame: one envelope or label per address.
 //
 // REPORTFILTER names the record: the file's name padded to 10 characters
-// and the record's number ("ARCust    12", "ARShipTo  7"), or a job's
-// architect or site by the job's ID as stored ("JCArch    102400    ",
-// "JCHeader  102400    "). A form that is
-// editing that very record passes it in its buffer, unsaved changes and all,
-// and the envelope shows what the form shows; any other record is read from
-// the file, and the caller's buffer and current record are put back
-// afterwards. A name that is not one of the two files, a number that is not
-// a number, or a record that is not there tells the user and prints nothing.
-// GLOBALRESPONSE answers 1 when the envelope or label was printed or
-// previewed, 2 otherwise.
+// and the record's number ("ARCust    12", "ARShipTo  7", a contact of the
+// contact manager "CMMaster  4"), or a job's architect or site by the job's
+// ID as stored ("JCArch    102400    ", "JCHeader  102400    "). "CMGroup"
+// asks for the recipients of a contact group as GLOGroupQue holds them: each
+// row names its record by its source file (contacts, employees, vendors or
+// customers) and number, and each recipient with an address gets an
+// envelope or label of its own. A form that is editing that very record
+// passes it in its buffer, unsaved changes and all, and the envelope shows
+// what the form shows; any other record is read from the file, and the
+// caller's buffer and current record are put back afterwards. A name that
+// is not one of these files, a number that is not a number, or a record
+// that is not there tells the user and prints nothing; so does a group of
+// which no recipient has an address. GLOBALRESPONSE answers 1 when the
+// envelopes or labels were printed or previewed, 2 otherwise.
 #include <charconv>
 #include <cstring>
+#include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -22,9 +28,12 @@
 #include "frame/ReportFrame.h"
 #include "platform/data/FileErrors.h"
 #include "platform/data/FileStatements.h"
+#include "platform/dictionary/APVENDOR.h"
 #include "platform/dictionary/ARCUST.h"
 #include "platform/dictionary/ARSHIPTO.h"
+#include "platform/dictionary/CMMASTER.h"
 #include "platform/dictionary/JCHEADER.h"
+#include "platform/dictionary/PREMP.h"
 #include "platform/expression/Bindings.h"
 #include "platform/reportengine/Report.h"
 #include "platform/runtime/Globals.h"
@@ -49,7 +58,7 @@ constexpr BYTE LabelForm = 2;
 constexpr int EnvelopeReport = 7;
 constexpr int LabelReport = 8;
 
-constexpr std::size_t addressLines = 4;
+constexpr std::size_t addressLines = 5;
 
 struct Address {
   std::string name;
@@ -90,6 +99,22 @@ Address architectAddress() {
                     cityLine(JCH.ArchitectCity.view(), JCH.ArchitectState.view(), JCH.ArchitectZip.view())});
 }
 
+// A contact of the contact manager: the person, then the company.
+Address contactAddress() {
+  return addressOf({std::string(CMM.Contact.view()), std::string(CMM.Name.view()), std::string(CMM.Address1.view()),
+                    std::string(CMM.Address2.view()), cityLine(CMM.City.view(), CMM.State.view(), CMM.Zip.view())});
+}
+
+Address employeeAddress() {
+  return addressOf({std::string(PRE.FullName.view()), std::string(PRE.Address1.view()),
+                    std::string(PRE.Address2.view()), cityLine(PRE.City.view(), PRE.State.view(), PRE.Zip.view())});
+}
+
+Address vendorAddress() {
+  return addressOf({std::string(APV.VendorName.view()), std::string(APV.Address.view()),
+                    std::string(APV.Address2.view()), cityLine(APV.City.view(), APV.State.view(), APV.Zip.view())});
+}
+
 // The job's own (site) address.
 Address siteAddress() {
   return addressOf({std::string(JCH.JobName.view()), std::string(JCH.Address.view()), std::string(JCH.Address2.view()),
@@ -123,6 +148,37 @@ private:
   bool opened_ = false;
 };
 
+// A file whose records are named by a number, and how its address reads.
+struct NumberedFile {
+  const char* name;  // as REPORTFILTER and the recipients name it, in capitals
+  File* file;
+  const Key* key;
+  ULONG (*number)();  // the number of the record in the buffer
+  void (*setNumber)(ULONG);
+  Address (*address)();
+};
+
+const NumberedFile numberedFiles[] = {
+    {"ARCUST", &ARCUST, &ARCUSTRecord::KEYCUSTOMERID, [] { return ULONG(ARC.CustomerID); },
+     [](ULONG n) { ARC.CustomerID = n; }, customerAddress},
+    {"ARSHIPTO", &ARSHIPTO, &ARSHIPTORecord::KEYRECORDID, [] { return ULONG(ARS.RECORDID); },
+     [](ULONG n) { ARS.RECORDID = n; }, shipToAddress},
+    {"CMMASTER", &CMMASTER, &CMMASTERRecord::KEYRECORDID, [] { return ULONG(CMM.RecordID); },
+     [](ULONG n) { CMM.RecordID = n; }, contactAddress},
+    {"PREMP", &PREMP, &PREMPRecord::KEYEMPLOYEEID, [] { return ULONG(PRE.EmployeeID); },
+     [](ULONG n) { PRE.EmployeeID = n; }, employeeAddress},
+    {"APVENDOR", &APVENDOR, &APVENDORRecord::KEYVENDORID, [] { return ULONG(APV.VendorID); },
+     [](ULONG n) { APV.VendorID = n; }, vendorAddress},
+};
+
+const NumberedFile* numberedFile(std::string_view name) {
+  std::string wanted = UPPER(CLIP(name));
+  for (const NumberedFile& f : numberedFiles) {
+    if (wanted == f.name) return &f;
+  }
+  return nullptr;
+}
+
 std::optional<ULONG> numberOf(std::string_view text) {
   std::string digits = TRIM(text);
   ULONG number = 0;
@@ -146,53 +202,70 @@ std::optional<Address> namedAddress() {
     return address();
   }
   std::optional<ULONG> number = numberOf(request.size() > 10 ? std::string_view(request).substr(10) : "");
-  if (!number) return std::nullopt;
-  if (file == "ARCUST") {
-    if (ARC.CustomerID == *number) return customerAddress();
-    KeptBuffer kept(ARCUST);
-    ARC.CustomerID = *number;
-    if (!kept.opened() || ACCESS::ARCUST.TryFetch(ARCUSTRecord::KEYCUSTOMERID) != Level::Benign) return std::nullopt;
-    return customerAddress();
-  }
-  if (file == "ARSHIPTO") {
-    if (ARS.RECORDID == *number) return shipToAddress();
-    KeptBuffer kept(ARSHIPTO);
-    ARS.RECORDID = *number;
-    if (!kept.opened() || ACCESS::ARSHIPTO.TryFetch(ARSHIPTORecord::KEYRECORDID) != Level::Benign) return std::nullopt;
-    return shipToAddress();
-  }
-  return std::nullopt;
+  const NumberedFile* numbered = numberedFile(file);
+  if (!number || !numbered) return std::nullopt;
+  if (numbered->number() == *number) return numbered->address();
+  KeptBuffer kept(*numbered->file);
+  numbered->setNumber(*number);
+  if (!kept.opened() || numbered->file->access().TryFetch(*numbered->key) != Level::Benign) return std::nullopt;
+  return numbered->address();
 }
 
-// One envelope or label: a run of the report frame over one address.
+// The addresses of the group's recipients, in the list's order; a
+// recipient whose record is gone or has no address gets none.
+std::vector<Address> groupAddresses() {
+  std::vector<Address> addresses;
+  std::map<File*, std::unique_ptr<KeptBuffer>> kept;
+  for (long row = 1; row <= GLOGroupQue.Records(); ++row) {
+    GLOGroupQue.Get(row);
+    const NumberedFile* numbered = numberedFile(GLOGroupQue.SourceFile.view());
+    if (!numbered || numbered == numberedFile("ARSHIPTO")) continue;
+    std::unique_ptr<KeptBuffer>& buffer = kept[numbered->file];
+    if (!buffer) buffer = std::make_unique<KeptBuffer>(*numbered->file);
+    if (!buffer->opened()) continue;
+    CLEAR(*numbered->file);
+    numbered->setNumber(static_cast<ULONG>(GLOGroupQue.RecordID));
+    if (numbered->file->access().TryFetch(*numbered->key) != Level::Benign) continue;
+    Address address = numbered->address();
+    if (!address.lines.empty()) addresses.push_back(std::move(address));
+  }
+  return addresses;
+}
+
+// The envelopes or labels: a run of the report frame whose records are the
+// addresses, one envelope or label each.
 class AddressReport : public ReportFrame {
 public:
-  AddressReport(const Address& address, bool envelope)
-      : ReportFrame("BrowseEnvelope", "zunmisc$zunmisc", envelope ? EnvelopeReport : LabelReport) {
+  AddressReport(const std::vector<Address>& addresses, bool envelope)
+      : ReportFrame("BrowseEnvelope", "zunmisc$zunmisc", envelope ? EnvelopeReport : LabelReport),
+        addresses_(addresses) {
     PdfName = envelope ? "Envelope.pdf" : "Label.pdf";
-    for (std::size_t i = 0; i < addressLines; ++i) {
-      if (i < address.lines.size()) lines_[i] = address.lines[i];
-      Names.bindVariable("LOC:Line" + std::to_string(i + 1), lines_[i]);
-    }
+    for (std::size_t i = 0; i < addressLines; ++i) Names.bindVariable("LOC:Line" + std::to_string(i + 1), lines_[i]);
     returnName_ = CLIP(CompanyName.view());
     Names.bindVariable("LOC:ReturnName", returnName_);
   }
 
 protected:
-  // The one address is the run's only record.
-  int ReadNext() override { return std::exchange(printed_, true) ? ErrorCode::RecordNotAvailable : ErrorCode::NoError; }
+  int ReadNext() override {
+    if (next_ >= addresses_.size()) return ErrorCode::RecordNotAvailable;
+    const Address& address = addresses_[next_++];
+    for (std::size_t i = 0; i < addressLines; ++i) lines_[i] = i < address.lines.size() ? address.lines[i] : "";
+    return ErrorCode::NoError;
+  }
   void TakeRecord() override { report().print("?DETAIL"); }
 
 private:
+  const std::vector<Address>& addresses_;
+  std::size_t next_ = 0;
   STRING<50> lines_[addressLines];
   STRING<40> returnName_;
-  bool printed_ = false;
 };
 
 class ThisWindow : public FrameWindowManager {
 public:
-  ThisWindow(Window& window, Address address)
-      : FrameWindowManager("BrowseEnvelope"), QuickWindow(window), address_(std::move(address)) {
+  ThisWindow(Window& window, std::vector<Address> addresses, std::string shownName)
+      : FrameWindowManager("BrowseEnvelope"), QuickWindow(window), addresses_(std::move(addresses)),
+        shownName_(std::move(shownName)) {
     Names.bindVariable("LOC:AddressName", addressName_);
     Names.bindVariable("LOC:Form", form_);
   }
@@ -201,7 +274,7 @@ public:
     if (int level = InitFrame()) return level;
     FirstField = FormOption;
     AddItem(CancelButton, RequestCancelled);
-    addressName_ = address_.name;
+    addressName_ = shownName_;
     OpenFrameWindow(QuickWindow, &Names);
     SetUpResizer();
     ApplyUserFont();
@@ -213,7 +286,7 @@ public:
   int TAKEACCEPTED() override {
     int level = FrameWindowManager::TAKEACCEPTED();
     if (ACCEPTED() == PrintButton) {
-      AddressReport report(address_, form_ != LabelForm);
+      AddressReport report(addresses_, form_ != LabelForm);
       SETRESPONSE(report.Run() == RequestCompleted ? RequestCompleted : RequestCancelled);
     }
     return level;
@@ -221,7 +294,8 @@ public:
 
 private:
   Window& QuickWindow;
-  Address address_;
+  std::vector<Address> addresses_;
+  std::string shownName_;
   Bindings Names;
   STRING<50> addressName_;
   BYTE form_ = EnvelopeForm;
@@ -231,14 +305,23 @@ private:
 
 void BrowseEnvelope() {
   using namespace BrowseEnvelopeInternal;
-  std::optional<Address> address = namedAddress();
-  if (!address || address->lines.empty()) {
+  std::vector<Address> addresses;
+  std::string shownName;
+  if (UPPER(TRIM(REPORTFILTER.view())) == "CMGROUP") {
+    addresses = groupAddresses();
+    shownName = addresses.size() == 1 ? addresses.front().name
+                                      : "Each of " + std::to_string(addresses.size()) + " recipients";
+  } else if (std::optional<Address> address = namedAddress(); address && !address->lines.empty()) {
+    shownName = address->name;
+    addresses.push_back(std::move(*address));
+  }
+  if (addresses.empty()) {
     MESSAGE("There is no address to print.", "Print Envelope/Label", Icon::Exclamation);
     GLOBALRESPONSE = RequestCancelled;
     return;
   }
   Window QuickWindow("zunmisc$zunmisc", "P6$QUICKWINDOW");
-  ThisWindow manager(QuickWindow, *address);
+  ThisWindow manager(QuickWindow, std::move(addresses), std::move(shownName));
   GLOBALRESPONSE = static_cast<BYTE>(manager.Run());
 }
 

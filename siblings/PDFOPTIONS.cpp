@@ -6,7 +6,9 @@
 #include "platform/runtime/Field.h"
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Message.h"
+#include "platform/runtime/PathMap.h"
 #include "platform/runtime/Strings.h"
+#include "platform/ui/FileDialogStart.h"
 #include "platform/ui/Requests.h"
 #include "platform/ui/Window.h"
 #include "platform/ui/WindowRuntime.h"
@@ -24,7 +26,8 @@ public:
 
   int Init() override {
     if (int level = InitFrame()) return level;
-    FileName = CLIP(PDFFILENAME.view());
+    // The PDF is kept where the user finds it again (FileDialogStart.h).
+    FileName = SaveDialogStart(CLIP(PDFFILENAME.view()));
     OpenFrameWindow(Form, &Names);
     AddItem(window->number("?CANCEL"), RequestCancelled);
     AlertFrameKeys();
@@ -49,7 +52,8 @@ private:
       SELECT(window->number("?PDFFILENAME"));
       return;
     }
-    PDFFILENAME = CLIP(FileName.view());
+    PDFFILENAME = LocalFileName(CLIP(FileName.view()));
+    RememberChosenFolder(CLIP(PDFFILENAME.view()));
     SETRESPONSE(RequestCompleted);
   }
 

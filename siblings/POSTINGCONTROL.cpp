@@ -36,6 +36,8 @@
 #include "platform/dictionary/CSDETAIL.h"
 #include "platform/dictionary/CSDETB.h"
 #include "platform/dictionary/CSHEADER.h"
+#include "platform/dictionary/INITEM.h"
+#include "platform/dictionary/INMASTER.h"
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Message.h"
 #include "platform/runtime/Procedures.h"
@@ -47,6 +49,7 @@
 #include "receivables/ReceiptPostingAmounts.h"
 #include "receivables/RetentionReconciliation.h"
 #include "siblings/PostingCopy.h"
+#include "siblings/PostedStock.h"
 #include "siblings/PostingEngine.h"
 #include "siblings/RegisterPostings.h"
 #include "siblings/VoidPostings.h"
@@ -187,6 +190,7 @@ public:
   explicit InvoicePostingRun(const PostingStep& step) : step_(step) {}
 
   void run() {
+    periodLabel_ = LedgerPeriodLabel(CurrentFiscalPeriod);
     readPosted(number_, postedIDs_);
     highestID_ = postedIDs_.empty() ? 0 : *postedIDs_.rbegin();
     ++number_;
@@ -283,6 +287,7 @@ private:
       postedIDs_.insert(invoice.id);
       highestID_ = std::max(highestID_, invoice.id);
       if (!linesCopied) postLines(invoice.id, invoice.id, false);
+      sellStock(invoice.id, false);
       if (commissions_) postCommissions(invoice.id, invoice.id, false);
       if (retention_) postRetentionShares(invoice.id, invoice.id, false);
       cardDocuments_[invoice.id] = invoice.id;
@@ -314,6 +319,7 @@ private:
     ARI.Posted = 1;
     ARI.PostingNumber = number_;
     ARI.FPPosted = CurrentFiscalPeriod;
+    ARI.FPPostedLabel = periodLabel_;
     ARI.PayStatusFlag = "O";
   }
 
@@ -331,6 +337,7 @@ private:
     ADD(ARINV);
     CheckPostingStep("Adding ARInv");
     postLines(id, postedID, repeating);
+    sellStock(id, repeating);
     if (commissions_) postCommissions(id, postedID, repeating);
     if (retention_) postRetentionShares(id, postedID, repeating);
     // A card payment belongs to the invoice posted, also when a repeating
@@ -364,6 +371,26 @@ private:
       if (!repeating) postedLines_.push_back(POSITION(ARDETB));
     });
     if (scan.failed()) CheckPostingStep("Getting ARDetB");
+  }
+
+  // The goods of the invoice's stock lines are sold. The lines of a
+  // repeating batch's invoice stay unposted and hold their commitment.
+  static void sellStock(ULONG id, bool repeating) {
+    struct StockLine {
+      std::string item, location, area;
+      Decimal quantity;
+    };
+    std::vector<StockLine> lines;
+    CLEAR(ARDETB);
+    ARDB.INVOICEID = id;
+    ScanResult scan = ScanMatchingFields(
+        ARDB.KEYINVOICEID, 1, {&ARDB.ItemID, &ARDB.LocationID, &ARDB.BinID, &ARDB.QUANTITY, &ARDB.RELIEVEINVENTORY},
+        [&] {
+          if (ARDB.RELIEVEINVENTORY == 1)
+            lines.push_back({ARDB.ItemID.str(), ARDB.LocationID.str(), ARDB.BinID.str(), Decimal(ARDB.QUANTITY)});
+        });
+    if (scan.failed()) CheckPostingStep("Getting ARDetB");
+    for (const StockLine& line : lines) TakeSoldStock({line.item, line.location, line.area, line.quantity, !repeating});
   }
 
   // The unposted invoices and lines posted are deleted in one step each:
@@ -461,6 +488,7 @@ private:
   }
 
   LONG number_ = 0;
+  std::string periodLabel_;  // of the period posted into, "03/26"
   long documents_ = 0;
   Decimal total_;
   ULONG highestID_ = 0;
@@ -476,6 +504,7 @@ private:
 class ReceiptPostingRun {
 public:
   void run() {
+    periodLabel_ = LedgerPeriodLabel(CurrentFiscalPeriod);
     for (long i = 1; i <= TAGQUE.Records(); ++i) {
       TAGQUE.Get(i);
       USHORT batch = static_cast<USHORT>(TAGQUE.ID);
@@ -511,6 +540,7 @@ private:
     CopyFieldsByName(ARRCPTB, ARRCPT);
     ARR.Posted = 1;
     ARR.FPPosted = CurrentFiscalPeriod;
+    ARR.FPPostedLabel = periodLabel_;
     ARR.DiscountTaken = Decimal(ARR.DiscountTaken) + writtenOff;
     ADD(ARRCPT);
     CheckPostingStep("Adding ARRcpt");
@@ -616,12 +646,13 @@ private:
 
   std::set<ULONG> customers_;
   std::map<ULONG, ULONG> cardDocuments_;
+  std::string periodLabel_;  // of the period posted into, "03/26"
   long documents_ = 0;
   Decimal total_;
 };
 
-File* const invoicePostingFiles[] = {&ARBATCH,  &ARINVB, &ARDETB,    &ARINVC,   &ARINV,   &ARDETAIL,
-                                     &ARCUST,   &ARRETRECB, &ARRETREC, &CSAUTHB, &CSAUTH};
+File* const invoicePostingFiles[] = {&ARBATCH,  &ARINVB,    &ARDETB,   &ARINVC,  &ARINV,  &ARDETAIL, &ARCUST,
+                                     &ARRETRECB, &ARRETREC, &CSAUTHB, &CSAUTH, &INITEM,   &INMASTER};
 // CalcARValues reads ARINV, ARRCPT and ARINVREC through the posting's
 // connection, so that it sees what the posting has written.
 File* const receiptPostingFiles[] = {&ARBATCHR, &ARRCPTB, &ARINVREB, &ARRCPT,  &ARINVREC,
@@ -630,7 +661,8 @@ File* const receiptPostingFiles[] = {&ARBATCHR, &ARRCPTB, &ARINVREB, &ARRCPT,  &
 // The files a posting makes when the company has none yet.
 bool madeWhenMissing(const File* file) {
   return file == &ARRETRECB || file == &ARRETREC || file == &ARRCPT || file == &ARINVREC || file == &ARRCPTB ||
-         file == &CSAUTHB || file == &CSAUTH || file == &CSDETB || file == &CSHEADER || file == &CSDETAIL;
+         file == &CSAUTHB || file == &CSAUTH || file == &CSDETB || file == &CSHEADER || file == &CSDETAIL ||
+         file == &INITEM || file == &INMASTER;
 }
 
 bool openFiles(std::span<File* const> files) {

@@ -8,7 +8,9 @@
 // to ARRETREC, its card authorisations CSAUTHB to CSAUTH under the posted
 // invoice ID), stamped Posted 1 with one
 // posting number for the run, the fiscal period CurrentFiscalPeriod and the
-// pay status "O"; each customer's CurrentBalance becomes what CalcARValues
+// pay status "O"; the goods of its stock lines are sold (PostedStock.h:
+// out of on hand, and out of committed unless the lines stay unposted in
+// a repeating batch); each customer's CurrentBalance becomes what CalcARValues
 // works out; the unposted rows go, except those of a repeating batch, which
 // stay to be rolled to their next dates (their posted copies then take new
 // invoice IDs, so that the batch can be posted again). An invoice keeps its
@@ -40,8 +42,8 @@
 // is posted, and the reason is told as a failure of the run
 // (WriteFailures.h), POSTTYPE left as it was.
 //
-// PREPOSTBACKUP copies the company's database, as it stands, to
-// "PrePost.db" in the data folder (SQLite's online backup) and tells a
+// PREPOSTBACKUP copies the company's data, as it stands, to the database
+// file "PrePost.db" in the data folder (DatabaseBackup.h) and tells a
 // failure.
 #pragma once
 

@@ -13,9 +13,15 @@
 #include "platform/dictionary/CSDETB.h"
 #include "platform/dictionary/CSHEADB.h"
 #include "platform/dictionary/CSHEADER.h"
+#include "platform/dictionary/INITEM.h"
+#include "platform/dictionary/INMASTER.h"
 #include "platform/runtime/DateTime.h"
 #include "platform/runtime/Globals.h"
+#include "platform/runtime/Strings.h"
 #include "platform/runtime/TagQueue.h"
+#include "receivables/RegisterListingTotals.h"
+#include "receivables/RegisterTotals.h"
+#include "siblings/PostedStock.h"
 #include "siblings/PostingCopy.h"
 
 namespace kv {
@@ -51,7 +57,8 @@ void deletePosted(File& file, const std::vector<std::int64_t>& positions, const 
                         std::to_string(positions.size()) + " posted"};
 }
 
-File* const registerPostingFiles[] = {&CSBATCH, &CSHEADB, &CSDETB, &CSAUTHB, &CSHEADER, &CSDETAIL, &CSAUTH};
+File* const registerPostingFiles[] = {&CSBATCH,  &CSHEADB, &CSDETB, &CSAUTHB,
+                                      &CSHEADER, &CSDETAIL, &CSAUTH, &INITEM, &INMASTER};
 
 }  // namespace RegisterPostingsInternal
 
@@ -85,6 +92,8 @@ void RegisterPostingRun::postRegister(USHORT registerID) {
 void RegisterPostingRun::postSale(std::int64_t position) {
   GET(CSHEADB, position);
   CheckPostingStep("Getting CSHeadB");
+  const std::vector<CSDETBRecord> lines = saleLines(CSHB.RECORDID);
+  refuseDisagreeingSale(lines);
   CLEAR(CSHEADER);
   CopyFieldsByName(CSHEADB, CSHEADER);
   // The posted sale's period is one byte: the period within its year
@@ -95,11 +104,38 @@ void RegisterPostingRun::postSale(std::int64_t position) {
     throw PostingFailed{"Sale " + std::to_string(CSHB.RECORDID) + " is already among the posted sales"};
   CheckPostingStep("Adding CSHeader");
   const ULONG saleID = CSHB.RECORDID;
-  ++documents_;
-  total_ += Decimal(CSHB.TOTAL);
+  AddRegisterRow(figures_, RegisterRowFiguresOf(CSHB));
   postedSales_.push_back(position);
   postLines(saleID);
+  for (const CSDETBRecord& line : lines) {
+    if (line.RelieveInventory == 1)
+      TakeSoldStock({line.ItemID.view(), line.LocationID.view(), line.BinID.view(),
+                     Decimal::fromDouble(line.QUANTITY, 4)});
+  }
   postCardAuthorisations(saleID);
+}
+
+std::vector<CSDETBRecord> RegisterPostingRun::saleLines(ULONG saleID) {
+  std::vector<CSDETBRecord> lines;
+  const CSHEADBRecord sale = CSHB;
+  CLEAR(CSDETB);
+  CSDB.HeaderID = saleID;
+  if (ScanMatching(CSDB.KEYHEADERID, 1, [&] { lines.push_back(CSDB); }).failed()) CheckPostingStep("Getting CSDetB");
+  CSHB = sale;
+  return lines;
+}
+
+// A sale whose header does not say what its lines come to (one a program
+// left half written) would post figures nobody rang up: the posting is
+// refused, naming the sale.
+void RegisterPostingRun::refuseDisagreeingSale(const std::vector<CSDETBRecord>& lines) {
+  if (IsDrawerRow(CSHB)) return;
+  SaleLineSums sums;
+  for (const CSDETBRecord& line : lines) AddSaleLine(sums, line);
+  const std::string disagreement = SaleLinesDisagreement(CSHB, sums);
+  if (disagreement.empty()) return;
+  throw PostingFailed{"Sale " + CLIP(CSHB.InvoiceNo.view()) + " of register " + std::to_string(CSHB.BATCHID) +
+                      " does not agree with its lines: " + disagreement + ". Correct or delete the sale."};
 }
 
 void RegisterPostingRun::postLines(ULONG saleID) {

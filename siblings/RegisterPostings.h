@@ -8,8 +8,12 @@
 // CSDETB to CSDETAIL, their card authorisations from CSAUTHB to CSAUTH
 // under the same sale. The register's DATELASTPOSTING becomes today, and
 // the unposted rows posted are deleted. Suspended sales stay where they
-// are. POSTINGCONTROL runs it in one transaction: any failure (a posted
-// sale already holding the record ID, a write that fails) undoes all of it.
+// are, and so do sales still open on a sale screen (marked 2). The stock
+// the posted lines held is sold (PostedStock.h). A sale whose header does
+// not agree with its lines is refused, and with it the posting.
+// POSTINGCONTROL runs it in one transaction: any failure (a posted sale
+// already holding the record ID, a write that fails, a refused sale)
+// undoes all of it.
 #pragma once
 
 #include <cstdint>
@@ -18,22 +22,27 @@
 #include <vector>
 
 #include "platform/data/File.h"
+#include "platform/dictionary/CSDETB.h"
 #include "platform/runtime/Decimal.h"
 #include "platform/runtime/Types.h"
+#include "receivables/RegisterListingTotals.h"
 
 namespace kv {
 
 class RegisterPostingRun {
 public:
   void run();
-  // The sales and drawer rows posted, and the sum of their totals.
-  long documents() const { return documents_; }
-  const Decimal& total() const { return total_; }
+  // The sales posted and the sum of their totals, as the register
+  // listings count them: the drawer rows posted with them are no sales.
+  long documents() const { return figures_.sales; }
+  const Decimal& total() const { return figures_.totalSales; }
   static std::span<File* const> files();
 
 private:
   void postRegister(USHORT registerID);
   void postSale(std::int64_t position);
+  static std::vector<CSDETBRecord> saleLines(ULONG saleID);
+  static void refuseDisagreeingSale(const std::vector<CSDETBRecord>& lines);
   void postLines(ULONG saleID);
   void postCardAuthorisations(ULONG saleID);
   static void stampRegister(USHORT registerID);
@@ -41,8 +50,7 @@ private:
   std::vector<std::int64_t> postedSales_;
   std::vector<std::int64_t> postedLines_;
   std::vector<std::int64_t> postedCards_;
-  long documents_ = 0;
-  Decimal total_;
+  RegisterFigures figures_;
 };
 
 }  // namespace kv

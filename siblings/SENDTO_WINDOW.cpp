@@ -33,6 +33,7 @@
 #include "platform/runtime/Cp1252.h"
 #include "platform/runtime/DateTime.h"
 #include "platform/runtime/Globals.h"
+#include "platform/runtime/PathMap.h"
 #include "platform/runtime/Message.h"
 #include "platform/runtime/Procedures.h"
 #include "platform/runtime/Strings.h"
@@ -60,13 +61,9 @@ char delimiterOf(BYTE format) { return format == TabSeparated ? '\t' : ','; }
 
 // The name as the user's system spells it: the callers build their default
 // names with backslashes, as the workstations do.
-std::filesystem::path nativePath(std::string_view name) {
-  std::string path = TRIM(name);
-  for (char& c : path) {
-    if (c == '\\') c = '/';
-  }
-  return std::filesystem::path(toUtf8(path));
-}
+// A name as the user typed it or the dialog gave it; a Windows-style name
+// ("C:\Lists\x.txt") is mapped as every file name is (PathMap.h).
+std::filesystem::path nativePath(std::string_view name) { return LocalFileName(toUtf8(TRIM(name))); }
 
 // A file name made of the heading, for the attachment of a message.
 std::string attachmentName(std::string_view heading, BYTE format) {
@@ -283,6 +280,7 @@ private:
     CurrentUi().notify(TraceRecord("file")
                            .addFileName("path", target.string())
                            .add("lines", static_cast<long long>(lines)));
+    TellFileSaved("The list", target.string());
     return true;
   }
 

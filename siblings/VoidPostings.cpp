@@ -23,6 +23,7 @@
 #include "platform/runtime/DateTime.h"
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Strings.h"
+#include "platform/ui/LedgerPeriods.h"
 #include "receivables/CustomerBalance.h"
 #include "receivables/PostedReceiptAmounts.h"
 #include "receivables/VoidAmounts.h"
@@ -116,6 +117,7 @@ Decimal ReceiptVoidRun::total() const { return VoidedTotal(amounts_); }
 
 void InvoiceVoidRun::run() {
   using namespace VoidPostingsInternal;
+  periodLabel_ = LedgerPeriodLabel(CurrentFiscalPeriod);
   batch_ = copyBatch();
   if (batch_ != 0) requireInvoiceBatch(batch_);
   // The reversals take IDs above every posted invoice's, and one posting
@@ -167,7 +169,7 @@ void InvoiceVoidRun::voidInvoice(ULONG id) {
   ARI.Posted = 1;
   ARI.PostingNumber = number_;
   ARI.FPPosted = CurrentFiscalPeriod;
-  ARI.FPPostedLabel = "";
+  ARI.FPPostedLabel = periodLabel_;
   ARI.StatementPrinted = 0;
   SettleInvoiceInFull(ARI);
   ADD(ARINV);
@@ -224,6 +226,7 @@ void InvoiceVoidRun::copyIntoBatch(ULONG id) {
 
 void ReceiptVoidRun::run() {
   using namespace VoidPostingsInternal;
+  periodLabel_ = LedgerPeriodLabel(CurrentFiscalPeriod);
   batch_ = copyBatch();
   if (batch_ != 0) requireReceiptBatch(batch_);
   for (ULONG number : taggedIDs()) voidReceipt(number);
@@ -264,7 +267,7 @@ void ReceiptVoidRun::voidReceipt(ULONG number) {
   ARR.ReceiptDate = TODAY();
   ARR.Posted = 1;
   ARR.FPPosted = CurrentFiscalPeriod;
-  ARR.FPPostedLabel = "";
+  ARR.FPPostedLabel = periodLabel_;
   ARR.StatementPrinted = 0;
   ADD(ARRCPT);
   CheckPostingStep("Adding ARRcpt");

@@ -31,6 +31,7 @@
 #pragma once
 
 #include <set>
+#include <string>
 #include <span>
 #include <vector>
 
@@ -55,6 +56,7 @@ private:
 
   USHORT batch_ = 0;
   LONG number_ = 0;
+  std::string periodLabel_;  // of the period the reversals post into, "03/26"
   ULONG highestID_ = 0;
   ULONG nextSequence_ = 0;
   std::vector<Decimal> amounts_;
@@ -74,6 +76,7 @@ private:
   void copyIntoBatch();
 
   USHORT batch_ = 0;
+  std::string periodLabel_;  // of the period the reversals post into, "03/26"
   std::vector<Decimal> amounts_;
   std::set<ULONG> customers_;
 };

@@ -9,6 +9,11 @@ include, with the file, the line and the rule. It also refuses a source in
 a folder that no row lists, and a folder library whose DEPS (its
 CMakeLists.txt) differ from the layers its sources really include.
 
+No source of a layer above the data layer names the database engine that
+keeps a company: it includes no engine's header (SQLite's, libpq's, nor
+the data layer's own engine sources) and its code names none of their
+functions, types or files; a company is the same to it on either engine.
+
 Calls by name count as well: a string naming a registered procedure is a
 call of it, and a call of a procedure registered in a layer above the
 caller's is refused unless the table lists it as a hand-off, with its
@@ -30,6 +35,15 @@ KV_LIBRARY = re.compile(r"kv_library\s*\(([^)]*)\)")
 HAND_OFF = "hand-off"
 REGISTRATION = re.compile(r'KV_(?:EXPORTED|INTERNAL)_PROCEDURE\s*\(\s*(\w+)\s*\)|ProcedureRegistration\s+\w+\s*\{\s*"([^"]+)"')
 NAME_LITERAL = re.compile(r'"([A-Za-z_][A-Za-z0-9_:]*)"')
+
+
+# The database engines as a source might name them: their headers (and the
+# data layer's sources that speak to them), and names in code.
+DATA_LAYER = "data"
+ENGINE_HEADERS = re.compile(r"^(sqlite3\.h|sqlite3ext\.h|libpq-fe\.h|libpq/.*|postgresql/.*|pqxx/.*|"
+                            r"platform/data/(SqliteEngine|PostgresEngine)\.h)$")
+ENGINE_NAMES = re.compile(r"(?i:\b\w*(?:sqlite|postgres)\w*\b)|\b(?:PQ[a-z]\w*|PG(?:conn|result)|pg_\w+|"
+                          r"DatabasePath|DatabaseFileName)\b|\bkorvane\.db\b")
 
 
 class TableError(Exception):
@@ -153,6 +167,31 @@ def check_source(path, text, layers):
             used.add(included.name)
     used.discard(own.name)
     return faults, used
+
+
+def above_data(layer):
+    """Whether a layer stands on the data layer: a library layer that may include it."""
+    return layer is not None and not layer.any_folder and DATA_LAYER in layer.may_include
+
+
+def engine_faults(path, text, layers):
+    """Where a source of a layer above the data layer names a database engine."""
+    own = layer_of(path, layers)
+    if not above_data(own):
+        return []
+    faults = []
+    for number, line in enumerate(without_comments(text).splitlines(), 1):
+        match = INCLUDE.match(line)
+        if match and ENGINE_HEADERS.match(match.group(1)):
+            faults.append(f'{path}:{number}: includes "{match.group(1)}", a database engine\'s; '
+                          f"only {DATA_LAYER} knows which engine keeps a company")
+            continue
+        if match:
+            continue
+        for name in ENGINE_NAMES.finditer(line):
+            faults.append(f"{path}:{number}: names {name.group(0)}, a database engine's; "
+                          f"only {DATA_LAYER} knows which engine keeps a company")
+    return faults
 
 
 def declared_deps(cmake_text):
@@ -361,6 +400,7 @@ def check_tree(root):
     for path, source in sources.items():
         found, included = check_source(path, source, layers)
         faults += found
+        faults += engine_faults(path, source, layers)
         faults += check_calls_by_name(path, source, layers, owners, hand_offs, used_hand_offs)
         own = layer_of(path, layers)
         if own is not None:
@@ -396,7 +436,8 @@ def run_check(argv, check, counted):
 
 
 def main(argv):
-    return run_check(argv, check_tree, f"include(s), call(s) by name or DEPS break the layers of {TABLE}")
+    return run_check(argv, check_tree,
+                     f"include(s), call(s) by name, engine name(s) or DEPS break the layers of {TABLE}")
 
 
 if __name__ == "__main__":

@@ -26,14 +26,18 @@ bool makeCompany(DemoContext& demo) {
   SYS.DefaultDiscountDays = 10;
   SYS.DefaultDiscountRate = *Decimal::parse("2.00");
   SYS.DefaultTaxRate = 8.25;
+  // New customers sell under the store's own code, at that code's rate.
+  SYS.DefaultTaxCode = "TX-BEXA";
   SYS.DefaultFinanceCharge = *Decimal::parse("18.00");
   SYS.OrderFormTitle = "Sales Order";
   // New orders and quotes are numbered on from the demo's SO-1002 and Q-501,
   // and are taxable unless the clerk says otherwise.
   SYS.AutoOrderNumbers = 1;
   SYS.NextOrderNumber = 1003;
+  SYS.OrderNumberPrefix = "SO-";
   SYS.AutoQuoteNumbers = 1;
   SYS.NextQuoteNumber = 502;
+  SYS.QuoteNumberPrefix = "Q-";
   SYS.OrdersTaxable = 1;
   // The standard order and quote forms print the company's phone and fax,
   // and unit prices with three places on orders, two on quotes.

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "demo/Demo.h"
+#include "platform/dictionary/ARCUST.h"
 #include "platform/dictionary/CSDETAIL.h"
 #include "platform/dictionary/CSHEADER.h"
 #include "platform/dictionary/ORHEADER.h"
@@ -22,11 +23,36 @@ Decimal money(const char* text) { return *Decimal::parse(text); }
 
 LONG daysAgo(int days) { return TODAY() - days; }
 
+// The bill-to block of an order or quote is the customer's, as the forms
+// fill it from the customer in the ARCUST buffer.
+template <class Header>
+void billTo(Header& h) {
+  h.CustName = ARC.CustomerName;
+  h.CustAdd1 = ARC.Address;
+  h.CustAdd2 = ARC.Address2;
+  h.CustCity = ARC.City.view().substr(0, 20);
+  h.CustState = ARC.State;
+  h.CustZip = ARC.Zip;
+  h.CustPhone = ARC.Phone;
+  h.CustFax = ARC.Fax;
+  h.CustEmail = ARC.Email;
+}
+
+bool readCustomer(DemoContext& demo) {
+  CLEAR(ARCUST);
+  ARC.CustomerID = demoCustomer;
+  GET(ARCUST, ARC.KEYCUSTOMERID);
+  if (ERRORCODE() == 0) return true;
+  demo.out << "  customer " << demoCustomer << ": " << ERROR() << '\n';
+  return false;
+}
+
 bool addOrder(DemoContext& demo) {
   CLEAR(ORHEADER);
   ORH.ORDERID = 1;
   ORH.OrderNumber = "SO-1001";
   ORH.CUSTOMERID = demoCustomer;
+  billTo(ORH);
   ORH.SHIPTOSAME = 1;
   ORH.Status = 1;
   ORH.OrderDate = daysAgo(6);
@@ -42,6 +68,7 @@ bool addQuote(DemoContext& demo) {
   ORQH.QUOTEID = 1;
   ORQH.QuoteNumber = "Q-501";
   ORQH.CUSTOMERID = demoCustomer;
+  billTo(ORQH);
   ORQH.SHIPTOSAME = 1;
   ORQH.QuoteDate = daysAgo(20);
   ORQH.QuoteExpirationDate = daysAgo(-10);
@@ -105,7 +132,9 @@ bool makeSales(DemoContext& demo) {
   File* files[] = {&ORHEADER, &ORQHEAD, &CSHEADER, &CSDETAIL};
   for (File* f : files)
     if (!RefreshDemoFile(*f, demo)) return false;
-  bool made = addOrder(demo) && addQuote(demo) && addRegisterSale(demo);
+  if (!OpenDemoFile(ARCUST, demo)) return false;
+  bool made = readCustomer(demo) && addOrder(demo) && addQuote(demo) && addRegisterSale(demo);
+  CLOSE(ARCUST);
   for (File* f : files) CLOSE(*f);
   if (made) demo.out << "  customer 1: an order, a quote and a register sale\n";
   return made;

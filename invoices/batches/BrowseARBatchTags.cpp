@@ -7,15 +7,18 @@
 #include "frame/ReadOnlyRefusal.h"
 #include "invoices/batches/BatchShared.h"
 #include "invoices/batches/BrowseARBatchWindow.h"
+#include "invoices/entry/InvoiceEntryShared.h"
 #include "platform/data/FileErrors.h"
 #include "platform/data/FileStatements.h"
 #include "platform/data/Levels.h"
 #include "platform/data/RelationManager.h"
+#include "platform/dictionary/ARCUST.h"
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Message.h"
 #include "platform/runtime/Procedures.h"
 #include "platform/runtime/Strings.h"
 #include "platform/ui/Requests.h"
+#include "platform/ui/Window.h"
 #include "platform/ui/WindowRuntime.h"
 
 namespace kv {
@@ -57,6 +60,29 @@ void BrowseARBatchWindow::markInUse() {
   writeBatch();
 }
 
+// While a form adds invoices, each one saved shows in the list behind it at
+// once. The form's record buffers are its own again after.
+BrowseARBatchWindow::EntrySavedShown::EntrySavedShown(BrowseARBatchWindow& list) {
+  SharedInvoiceEntry().EntrySaved = [&list] {
+    const ARINVBRecord invoice = ARIB;
+    const ARBATCHRecord batch = ARB;
+    const ARCUSTRecord customer = ARC;
+    {
+      CurrentWindowScope behind(*list.window);
+      list.refreshBatches();
+      list.showBatch(list.Highlighted.BatchID);
+      list.Invoices.FETCH();
+      list.Invoices.ReadLastPage();
+      list.window->showState();
+    }
+    ARIB = invoice;
+    ARB = batch;
+    ARC = customer;
+  };
+}
+
+BrowseARBatchWindow::EntrySavedShown::~EntrySavedShown() { SharedInvoiceEntry().EntrySaved = nullptr; }
+
 void BrowseARBatchWindow::addEntry() {
   if (refusedReadOnly()) return;
   if (Highlighted.BatchID == 0) {
@@ -78,7 +104,10 @@ void BrowseARBatchWindow::addEntry() {
   if (!CallProcedure("SelectInvBill") || GLOBALRESPONSE != RequestCompleted) return;
   CLEAR(ARINVB);
   ARIB.BatchNo = ShownBatchNo.view();
-  Run(InvoiceForm, InsertRecord);
+  {
+    EntrySavedShown shown(*this);
+    Run(InvoiceForm, InsertRecord);
+  }
   refreshBatches();
   showBatch(Highlighted.BatchID);
   Invoices.FETCH();

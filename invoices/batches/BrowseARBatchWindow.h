@@ -133,6 +133,14 @@ private:
   bool highlightedInvoice();
 
   // ---- tags, in-use marks, secure batches (BrowseARBatchTags.cpp) ----
+  // While it lives, each invoice the form adds shows in the list at once.
+  class EntrySavedShown {
+  public:
+    explicit EntrySavedShown(BrowseARBatchWindow& list);
+    ~EntrySavedShown();
+    EntrySavedShown(const EntrySavedShown&) = delete;
+    EntrySavedShown& operator=(const EntrySavedShown&) = delete;
+  };
   bool askInUse();
   void markInUse();
   bool tagBatch() override;

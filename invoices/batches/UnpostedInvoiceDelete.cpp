@@ -601,6 +601,29 @@ File* const abandonedFiles[] = {&ARINVB, &ARDETB, &ARINVC, &INPURCH, &ARINV, &AR
 // (one the recovery of orphaned lines made) is the user's to complete.
 bool abandoned() { return ARIB.CustomerID == 0 && ReservedNumberLeftBehind(ARINVB, ARIB.InvoiceID); }
 
+// Whether the line in the ARDETB buffer is the placeholder of a line that a
+// program left unsaved when it died: the claim on its number was left
+// behind, and it holds nothing a saved line holds (the line form saves no
+// empty line). A saved line whose claim outlived its save stays.
+bool abandonedLine() {
+  return ReservedNumberLeftBehind(ARDETB, ARDB.DETAILID) && CLIP(ARDB.ItemID.view()).empty() &&
+         CLIP(ARDB.Description.view()).empty() && CLIP(ARDB.TEXT.view()).empty() && Decimal(ARDB.AMOUNT).isZero();
+}
+
+// The placeholders among the lines whose claims were left behind.
+void removeAbandonedLines(const std::vector<std::int64_t>& numbers) {
+  for (std::int64_t number : numbers) {
+    CLEAR(ARDETB);
+    ARDB.DETAILID = static_cast<ULONG>(number);
+    GET(ARDETB, ARDB.KEYDETAILID);
+    if (ERRORCODE() == ErrorCode::RecordNotFound) continue;
+    check("Getting ARDetB");
+    if (!abandonedLine()) continue;
+    DELETE(ARDETB);
+    check("Deleting ARDetB");
+  }
+}
+
 // The IDs of the invoices that look abandoned, read without a transaction
 // (the removal reads each again under its lock).
 bool abandonedInvoices(std::vector<ULONG>& found, std::string& failure) {
@@ -697,7 +720,8 @@ bool RemoveAbandonedInvoices(std::vector<ULONG>& removed, std::string& failure) 
   using namespace UnpostedInvoiceDeleteInternal;
   std::vector<ULONG> candidates;
   if (!abandonedInvoices(candidates, failure)) return false;
-  if (candidates.empty()) return true;
+  const std::vector<std::int64_t> lines = ReservedNumbersLeftBehind(ARDETB);
+  if (candidates.empty() && lines.empty()) return true;
   std::vector<ULONG> gone;
   bool done = DeleteInOneTransaction(
       abandonedFiles,
@@ -705,10 +729,16 @@ bool RemoveAbandonedInvoices(std::vector<ULONG>& removed, std::string& failure) 
         for (ULONG id : candidates) {
           if (removeAbandonedInvoice(id, removedImages)) gone.push_back(id);
         }
+        removeAbandonedLines(lines);
       },
       failure);
-  if (done) removed = gone;
-  return done;
+  if (!done) return false;
+  removed = gone;
+  // What the claims left behind stood for is gone, or saved: they are
+  // forgotten, so that no later opening reads their records again.
+  for (ULONG id : gone) ForgetReservedNumberLeftBehind(ARINVB, id);
+  for (std::int64_t number : lines) ForgetReservedNumberLeftBehind(ARDETB, number);
+  return true;
 }
 
 bool DeleteUnpostedInvoice(ULONG invoiceID, std::string& failure, DrawFigures draw) {

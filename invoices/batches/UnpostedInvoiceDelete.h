@@ -47,8 +47,10 @@ bool DeleteUnpostedInvoice(ULONG invoiceID, std::string& failure, DrawFigures dr
 // retention shares, notes and attachments go with it, all in one
 // transaction; nothing else is given back, as an invoice is committed to
 // its sources only by its save. `removed` receives the removed invoices'
-// IDs. False, with nothing changed and `failure` set, when a read or write
-// failed or the transaction could not begin.
+// IDs. The placeholders of lines that programs left unsaved go too (the
+// claims on their numbers left behind, the lines empty). False, with
+// nothing changed and `failure` set, when a read or write failed or the
+// transaction could not begin.
 bool RemoveAbandonedInvoices(std::vector<ULONG>& removed, std::string& failure);
 
 // Whether any phase of the job has a current billing: another draw has

@@ -110,7 +110,11 @@ void InvoiceEntryForm::tellNumberChange() {
 // ---- after the save ----
 
 void InvoiceEntryForm::afterSave() {
-  if (Request == InsertRecord) SharedInvoiceEntry().BatchListRefresh = true;
+  InvoiceEntryShared& shared = SharedInvoiceEntry();
+  if (Request == InsertRecord) {
+    shared.BatchListRefresh = true;
+    if (shared.EntrySaved) shared.EntrySaved();
+  }
   logSaved();
   backUpInvoiceFiles();
   restoreForNextDocument();

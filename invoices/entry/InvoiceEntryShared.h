@@ -15,6 +15,8 @@
 
 namespace kv {
 
+struct ARDETBRecord;
+
 // A component of a bundle that the line form asks to be added as lines.
 struct BundleComponent {
   STRING<25> ItemID;
@@ -50,6 +52,10 @@ struct InvoiceEntryShared {
   ULONG AssignedInvoiceNo = 0;
   // The batch list reads its invoices again when this is set.
   bool BatchListRefresh = false;
+  // Set by the batch list while a form adds invoices: called after each new
+  // invoice is saved, so that the list behind the form, which goes on to the
+  // next invoice, shows the one saved at once.
+  std::function<void()> EntrySaved;
   // The sequence number the invoice form chose for the line it asks the
   // line form to add (right after the selected line).
   ULONG NextLineSequenceNo = 0;
@@ -67,6 +73,11 @@ struct InvoiceEntryShared {
   // save back, and the work tells the user why. The opener clears it when
   // the form returns.
   std::function<bool()> WithinSave;
+  // Set by the form that has the invoice open: why the invoice could not
+  // take the line `after` in place of `before` (null for a new line),
+  // because a total it computes would not fit its field; "" when it can.
+  // The line form asks it before it saves a line.
+  std::function<std::string(const ARDETBRecord* before, const ARDETBRecord& after)> LineRefusal;
 };
 
 // This thread's values.

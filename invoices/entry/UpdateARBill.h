@@ -19,6 +19,7 @@
 // were and no other user ever sees half a reconciliation.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -200,6 +201,11 @@ private:
   int entryWizardSwitched();
   int helpPressed();
   void applyFigures(const struct ProgressBillingFigures& figures);
+  // The billing's figures computed whole or not at all: a figure its field
+  // cannot hold is told, the figures stay as they were and the save is
+  // refused (FiguresRefusal) until figures that fit are computed.
+  bool computeFigures(const std::function<void()>& compute);
+  std::string FiguresRefusal;
 
   // ---- retention reconciliation (UpdateARBillRetention.cpp) ----
   void loadRetentionShares(bool adding);

@@ -34,6 +34,7 @@
 #include "platform/ui/Events.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/Requests.h"
+#include "platform/ui/WholeComputation.h"
 #include "platform/ui/WindowRuntime.h"
 #include "receivables/ProgressBilling.h"
 #include "receivables/TermsDates.h"
@@ -395,12 +396,28 @@ int UpdateARBillWindow::paidDateCalendar() {
 
 // ---- the billing arithmetic ----
 
+bool UpdateARBillWindow::computeFigures(const std::function<void()>& compute) {
+  WholeComputation figures;
+  figures.keep(ARIB).keep(Amounts).keep(TOTALBILLING);
+  if (figures.run(compute)) {
+    FiguresRefusal.clear();
+    return true;
+  }
+  FiguresRefusal = figures.refusal();
+  MESSAGE(FiguresRefusal + "|The billing's figures stay as they were; it cannot be saved until they fit.",
+          "Amount Too Large", Icon::Exclamation);
+  DISPLAY();
+  return false;
+}
+
 void UpdateARBillWindow::applyFigures(const ProgressBillingFigures& f) {
-  TOTALBILLING = f.totalBilling;
-  ARIB.PERCENTBILLED = f.percentBilled;
-  ARIB.AMOUNT = f.amount;
-  ARIB.RETENTION = f.retention;
-  taxAndNet();
+  computeFigures([&] {
+    TOTALBILLING = f.totalBilling;
+    ARIB.PERCENTBILLED = f.percentBilled;
+    ARIB.AMOUNT = f.amount;
+    ARIB.RETENTION = f.retention;
+    taxAndNet();
+  });
   DISPLAY();
 }
 
@@ -424,16 +441,20 @@ int UpdateARBillWindow::thisInvoiceAccepted() {
 
 int UpdateARBillWindow::retentionRateAccepted() {
   if (inAcceptAllPass()) return Level::Benign;
-  ARIB.RETENTION = RetentionAtRate(ARIB.AMOUNT, ARIB.RETENTIONRATE, ARIB.RETENTION);
-  Amounts.NETINVOICEAMOUNT = NetBillingAmount(ARIB.AMOUNT, ARIB.RETENTION, Amounts.TOTALTAX);
+  computeFigures([&] {
+    ARIB.RETENTION = RetentionAtRate(ARIB.AMOUNT, ARIB.RETENTIONRATE, ARIB.RETENTION);
+    Amounts.NETINVOICEAMOUNT = NetBillingAmount(ARIB.AMOUNT, ARIB.RETENTION, Amounts.TOTALTAX);
+  });
   DISPLAY();
   return Level::Benign;
 }
 
 int UpdateARBillWindow::retentionAccepted() {
   if (inAcceptAllPass()) return Level::Benign;
-  ARIB.RETENTIONRATE = RateOfRetention(ARIB.RETENTION, ARIB.AMOUNT);
-  Amounts.NETINVOICEAMOUNT = NetBillingAmount(ARIB.AMOUNT, ARIB.RETENTION, Amounts.TOTALTAX);
+  computeFigures([&] {
+    ARIB.RETENTIONRATE = RateOfRetention(ARIB.RETENTION, ARIB.AMOUNT);
+    Amounts.NETINVOICEAMOUNT = NetBillingAmount(ARIB.AMOUNT, ARIB.RETENTION, Amounts.TOTALTAX);
+  });
   DISPLAY();
   return Level::Benign;
 }
@@ -441,20 +462,24 @@ int UpdateARBillWindow::retentionAccepted() {
 // A typed rate or tax becomes the billing's whole tax (in TAX1).
 int UpdateARBillWindow::taxRateAccepted() {
   if (inAcceptAllPass()) return Level::Benign;
-  Amounts.TOTALTAX = PercentOfAmount(ARIB.AMOUNT, Amounts.TOTALTAXRATE);
-  ARIB.TAX1 = Amounts.TOTALTAX;
-  ARIB.Tax2 = ARIB.Tax3 = ARIB.Tax4 = ARIB.Tax5 = Decimal(0);
-  Amounts.NETINVOICEAMOUNT = NetBillingAmount(ARIB.AMOUNT, ARIB.RETENTION, Amounts.TOTALTAX);
+  computeFigures([&] {
+    Amounts.TOTALTAX = PercentOfAmount(ARIB.AMOUNT, Amounts.TOTALTAXRATE);
+    ARIB.TAX1 = Amounts.TOTALTAX;
+    ARIB.Tax2 = ARIB.Tax3 = ARIB.Tax4 = ARIB.Tax5 = Decimal(0);
+    Amounts.NETINVOICEAMOUNT = NetBillingAmount(ARIB.AMOUNT, ARIB.RETENTION, Amounts.TOTALTAX);
+  });
   DISPLAY();
   return Level::Benign;
 }
 
 int UpdateARBillWindow::totalTaxAccepted() {
   if (inAcceptAllPass()) return Level::Benign;
-  ARIB.TAX1 = Amounts.TOTALTAX;
-  ARIB.Tax2 = ARIB.Tax3 = ARIB.Tax4 = ARIB.Tax5 = Decimal(0);
-  Amounts.TOTALTAXRATE = PercentOfWhole(Amounts.TOTALTAX, ARIB.AMOUNT);
-  Amounts.NETINVOICEAMOUNT = NetBillingAmount(ARIB.AMOUNT, ARIB.RETENTION, Amounts.TOTALTAX);
+  computeFigures([&] {
+    ARIB.TAX1 = Amounts.TOTALTAX;
+    ARIB.Tax2 = ARIB.Tax3 = ARIB.Tax4 = ARIB.Tax5 = Decimal(0);
+    Amounts.TOTALTAXRATE = PercentOfWhole(Amounts.TOTALTAX, ARIB.AMOUNT);
+    Amounts.NETINVOICEAMOUNT = NetBillingAmount(ARIB.AMOUNT, ARIB.RETENTION, Amounts.TOTALTAX);
+  });
   DISPLAY();
   return Level::Benign;
 }

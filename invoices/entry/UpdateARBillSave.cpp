@@ -107,6 +107,10 @@ int UpdateARBillWindow::takeOk() {
 bool UpdateARBillWindow::checksBeforeSave() {
   using namespace UpdateARBillSaveInternal;
   WarnPrepaidOff = false;
+  if (!FiguresRefusal.empty()) {
+    MESSAGE(FiguresRefusal + "|The billing was not saved.", "Amount Too Large", Icon::Exclamation);
+    return false;
+  }
   if (retentionBilling()) ARIB.AMOUNT = FINALRETENTIONBILLED;
   CLEAR(ARCUST);
   ARC.CustomerID = ARIB.CustomerID;

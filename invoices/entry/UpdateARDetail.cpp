@@ -41,6 +41,7 @@
 #include "platform/dictionary/SYSTEMS.h"
 #include "platform/expression/Bindings.h"
 #include "platform/kits/ZunMisc.h"
+#include "platform/runtime/FieldLimits.h"
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Ini.h"
 #include "platform/runtime/Message.h"
@@ -178,6 +179,7 @@ public:
     SetUpNavigation(Navigation, {control("?OK")});
     open();
     keepAmounts();
+    OpenedLine = ARDB;
     return Level::Benign;
   }
 
@@ -912,21 +914,38 @@ private:
 
   int currentPercentAccepted() {
     DrawInvoiceLineAmounts draw = DrawLineFromCurrentPercent(ARDB.CONTRACTAMOUNT, ARDB.CURRENTPERCENT, ARDB.PRIORPERCENT);
-    takeDrawAmounts(draw);
-    return Level::Benign;
+    return takeDrawAmounts(draw);
   }
 
   int drawAmountAccepted() {
-    takeDrawAmounts(DrawLineFromAmount(ARDB.CONTRACTAMOUNT, ARDB.AMOUNT, ARDB.PRIORPERCENT));
-    return Level::Benign;
+    return takeDrawAmounts(DrawLineFromAmount(ARDB.CONTRACTAMOUNT, ARDB.AMOUNT, ARDB.PRIORPERCENT));
   }
 
-  void takeDrawAmounts(const DrawInvoiceLineAmounts& draw) {
+  // A draw line's percents and amount, each within its field: an amount
+  // of many times the contract has no percent the line can hold, and is
+  // refused as a line's amounts too large are.
+  int takeDrawAmounts(const DrawInvoiceLineAmounts& draw) {
+    using Percent = decltype(ARDB.CURRENTPERCENT);
+    using Amount = decltype(ARDB.AMOUNT);
+    struct Computed {
+      const char* name;
+      const Decimal& value;
+      bool fits;
+      int digits, places;
+    };
+    for (const Computed& c : {Computed{"% This Period", draw.currentPercent, Percent::holds(draw.currentPercent),
+                                       Percent::digits, Percent::places},
+                              Computed{"% Complete", draw.percentComplete, Percent::holds(draw.percentComplete),
+                                       Percent::digits, Percent::places},
+                              Computed{"Amount", draw.amount, Amount::holds(draw.amount), Amount::digits, Amount::places}}) {
+      if (!c.fits) return refuseAmounts(TooLargeForField(c.name, c.value.textAtMost(c.places), c.digits, c.places));
+    }
     ARDB.CURRENTPERCENT = draw.currentPercent;
     ARDB.PERCENTCOMPLETE = draw.percentComplete;
     ARDB.AMOUNT = draw.amount;
     ARDB.TOTALAMOUNT = draw.amount;
     DISPLAY();
+    return Level::Benign;
   }
 
   int rentalSwitched() {
@@ -1196,6 +1215,7 @@ private:
       }
       SetLineTotal(ARDB);
     }
+    if (!invoiceTakesLine()) return OkOutcome::Stop;
     REPORTFILTER = "";
     ARDB.SerialID = 0;
     if (ARDB.RELIEVEINVENTORY && !reliefChecksPass()) return OkOutcome::Stop;
@@ -1210,6 +1230,17 @@ private:
     shared.TaxCodeFocus = false;
     Completed = true;
     return OkOutcome::Save;
+  }
+
+  // The open invoice's totals must still fit their fields with the line as
+  // it is now: a line that would take one past its limit is not saved.
+  bool invoiceTakesLine() {
+    InvoiceEntryShared& shared = SharedInvoiceEntry();
+    if (!shared.LineRefusal) return true;
+    std::string refusal = shared.LineRefusal(Request == ChangeRecord ? &OpenedLine : nullptr, ARDB);
+    if (refusal.empty()) return true;
+    MESSAGE(refusal + "|The line was not saved.", "Amount Too Large", Icon::Exclamation);
+    return false;
   }
 
   // A relieving line of a job invoice without a cost code charges the
@@ -1395,6 +1426,7 @@ private:
   BYTE SpecifyCost = 0;
   bool Completed = false;
   ItemLineAmounts keptAmounts_;
+  ARDETBRecord OpenedLine{};  // the line as the form opened it
   std::optional<OpenedFor> files_;
 };
 

@@ -134,6 +134,9 @@ int UpdateARInvWindow::Init() {
   AddUpdateFile(RELATE::ARINVB);
   AddItem(control("?CANCEL"), RequestCancelled);
   if (!openFiles()) return Level::Notify;
+  SharedInvoiceEntry().LineRefusal = [this](const ARDETBRecord* before, const ARDETBRecord& after) {
+    return refusalOfLine(before, after);
+  };
   OkControl = control("?OK");
   if (Request == ViewRecord) {
     CanInsert = CanChange = CanDelete = false;

@@ -224,7 +224,7 @@ private:
   void deleteSelectedLine();
   int markLinesTaxable();
   int pasteLines();
-  bool insertPastedLine(const std::vector<std::string>& cells, int row, std::string& errors);
+  bool insertPastedLine(const std::vector<std::string>& cells, int row, InvoiceLineSums& sums, std::string& errors);
   std::string pastedReliefErrors(const std::string& prefix);
   int insertFinanceChargeLine();
   bool primeFinanceLine();
@@ -254,6 +254,13 @@ private:
   int standardMemoPressed();
   int printPressed();
   bool writeHeaderForPrint();
+
+  // ---- amounts that must fit (UpdateARInvTotals.cpp) ----
+  std::string refusalOfLine(const ARDETBRecord* before, const ARDETBRecord& after);
+  std::string refusalOfLineSums(const InvoiceLineSums& sums);
+  void tellAmountsRefusal(std::string& kept, const std::string& refusal);
+  bool amountsFitForSave();
+  bool computeAmounts(const std::function<void()>& compute);
 
   // ---- save (UpdateARInvSave.cpp) ----
   int takeOk();
@@ -295,6 +302,15 @@ private:
   bool TicketDescriptions = false;
   Decimal LineSubtotal;
   Decimal LineTaxable;
+  // Why the invoice's amounts computed from its lines (LinesRefusal) or from
+  // its lines and charges (TotalsRefusal) do not fit their fields, told once
+  // when it happens; the save is refused while either stands.
+  std::string LinesRefusal;
+  std::string TotalsRefusal;
+  // The line form asks the open invoice whether it can take a line.
+  struct LineRefusalHook {
+    ~LineRefusalHook();
+  } LineRefusalHook_;
   STRING<15> AttachmentOwnerKind;
   STRING<10> NoteOwnerKind;
   STRING<20> NoteOwner;

@@ -20,7 +20,9 @@
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Procedures.h"
 #include "platform/runtime/Strings.h"
+#include "platform/runtime/Message.h"
 #include "platform/ui/Keys.h"
+#include "platform/ui/WholeComputation.h"
 #include "platform/ui/WindowRuntime.h"
 
 namespace kv {
@@ -127,12 +129,22 @@ private:
 
   // The typed commission gives the percent of the commissionable amount, or
   // without one the amount it is paid on.
+  // A computed percent or amount that its field cannot hold is refused:
+  // the commission goes back to the one its percent gives.
   void commissionTyped() {
     Decimal amount = ARIC.COMMISSIONAMOUNT;
-    if (!Decimal(ARIC.COMMISSIONABLE).isZero()) {
-      ARIC.COMMISSIONPERCENT = (amount / Decimal(ARIC.COMMISSIONABLE) * Decimal(100)).rounded(4);
-    } else if (!Decimal(ARIC.COMMISSIONPERCENT).isZero()) {
-      ARIC.COMMISSIONABLE = amount / Decimal(ARIC.COMMISSIONPERCENT) * Decimal(100);
+    WholeComputation commission;
+    commission.keep(ARIC);
+    bool fits = commission.run([&] {
+      if (!Decimal(ARIC.COMMISSIONABLE).isZero()) {
+        ARIC.COMMISSIONPERCENT = (amount / Decimal(ARIC.COMMISSIONABLE) * Decimal(100)).rounded(4);
+      } else if (!Decimal(ARIC.COMMISSIONPERCENT).isZero()) {
+        ARIC.COMMISSIONABLE = amount / Decimal(ARIC.COMMISSIONPERCENT) * Decimal(100);
+      }
+    });
+    if (!fits) {
+      ARIC.COMMISSIONAMOUNT = commissionOf(ARIC.COMMISSIONABLE, ARIC.COMMISSIONPERCENT);
+      MESSAGE(commission.refusal() + "|The commission was not changed.", "Amount Too Large", Icon::Exclamation);
     }
     DISPLAY();
   }

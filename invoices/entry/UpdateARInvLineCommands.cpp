@@ -26,6 +26,7 @@
 #include "platform/kits/ZunMisc.h"
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Message.h"
+#include "platform/runtime/FieldLimits.h"
 #include "platform/runtime/Picture.h"
 #include "platform/runtime/Strings.h"
 #include "platform/runtime/WriteFailures.h"
@@ -257,10 +258,18 @@ int UpdateARInvWindow::pasteLines() {
   std::string errors;
   int created = 0;
   ARDETBRecord kept = ARDB;
+  // The invoice's sums grow with each line pasted, which must keep its
+  // totals within their fields.
+  InvoiceLineSums sums;
+  sums.subtotal = LineSubtotal;
+  sums.taxable = LineTaxable;
   for (std::size_t i = 0; i < rows.size(); ++i) {
     if (rows[i].empty()) continue;
     std::string rowErrors;
-    if (!insertPastedLine(rows[i], static_cast<int>(i + 1), rowErrors)) continue;
+    if (!insertPastedLine(rows[i], static_cast<int>(i + 1), sums, rowErrors)) {
+      errors += rowErrors;
+      continue;
+    }
     ++created;
     errors += rowErrors;
   }
@@ -269,7 +278,10 @@ int UpdateARInvWindow::pasteLines() {
   LineBrowse.Reset(true);
   taxTaxableAmount();
   DISPLAY();
-  if (created == 0) return Level::Notify;
+  if (created == 0) {
+    if (!errors.empty()) MESSAGE("No line item was created:||" + CLIP(errors), "Lines Not Created", Icon::Exclamation);
+    return Level::Notify;
+  }
   std::string text = created == 1 ? "One new line item was" : std::to_string(created) + " new line items were";
   if (errors.empty()) {
     MESSAGE(text + " created.", "Success", Icon::Success);
@@ -282,9 +294,35 @@ int UpdateARInvWindow::pasteLines() {
 
 // One pasted row as a line of the invoice, inserted whatever errors it has;
 // false when it could not be inserted (told).
-bool UpdateARInvWindow::insertPastedLine(const std::vector<std::string>& cells, int row, std::string& errors) {
+bool UpdateARInvWindow::insertPastedLine(const std::vector<std::string>& cells, int row, InvoiceLineSums& sums,
+                                         std::string& errors) {
   using namespace UpdateARInvLineCommandsInternal;
   auto cell = [&cells](std::size_t n) { return n <= cells.size() && n <= pastedCells ? cells[n - 1] : std::string(); };
+  std::string prefix = "    Line " + std::to_string(row);
+  // Numbers too large for the line's fields, or amounts the invoice cannot
+  // take, refuse the row before anything is written.
+  struct PastedNumber {
+    std::size_t cell;
+    const char* name;
+    int digits, places;
+  };
+  for (PastedNumber n : {PastedNumber{3, "Quantity", decltype(ARDB.QUANTITY)::digits, decltype(ARDB.QUANTITY)::places},
+                         PastedNumber{4, "UnitPrice", decltype(ARDB.UNITPRICE)::digits, decltype(ARDB.UNITPRICE)::places},
+                         PastedNumber{5, "Amount", decltype(ARDB.AMOUNT)::digits, decltype(ARDB.AMOUNT)::places}}) {
+    Decimal value = numberOf(cell(n.cell));
+    if (!FitsDecimalField(value, n.digits, n.places)) {
+      errors += prefix + ", not created: " + TooLargeForField(n.name, value.toString(), n.digits, n.places) + "|";
+      return false;
+    }
+  }
+  PastedLineAmounts completed = CompletePastedAmounts(numberOf(cell(5)), numberOf(cell(3)), numberOf(cell(4)));
+  if (!decltype(ARDB.AMOUNT)::holds(completed.values.amount)) {
+    errors += prefix + ", not created: " +
+              TooLargeForField("Amount", completed.values.amount.toString(2), decltype(ARDB.AMOUNT)::digits,
+                               decltype(ARDB.AMOUNT)::places) +
+              "|";
+    return false;
+  }
   CLEAR(ARDETB);
   if (ACCESS::ARDETB.TryPrimeAutoInc() != Level::Benign) {
     MESSAGE(ERROR() + " Autoincrementing ARDetB");
@@ -306,7 +344,6 @@ bool UpdateARInvWindow::insertPastedLine(const std::vector<std::string>& cells, 
   if (markSet(cell(13))) ARDB.TAXABLE = 1;
   if (markSet(cell(14))) ARDB.TEXTFLAG = 1;
   ARDB.TEXT = cell(15);
-  std::string prefix = "    Line " + std::to_string(row);
   if (!ARDB.TEXTFLAG) {
     ARDB.RELIEVEINVENTORY = markSet(cell(7)) ? 1 : 0;
     if (ARDB.RELIEVEINVENTORY) {
@@ -325,12 +362,19 @@ bool UpdateARInvWindow::insertPastedLine(const std::vector<std::string>& cells, 
   ARDB.QUANTITY = amounts.values.quantity;
   ARDB.UNITPRICE = amounts.values.unitPrice;
   ARDB.AMOUNT = amounts.values.amount;
+  InvoiceLineSums withLine = LineSumsWithLine(sums, nullptr, ARDB, TaxableMarks::OneOrThree);
+  if (std::string refusal = refusalOfLineSums(withLine); !refusal.empty()) {
+    ACCESS::ARDETB.CancelAutoInc();
+    errors += prefix + ", not created: " + refusal + "|";
+    return false;
+  }
   if (ACCESS::ARDETB.TryInsert() != Level::Benign) {
     std::string error = ERROR();
     ACCESS::ARDETB.CancelAutoInc();
     MESSAGE(error + " Inserting ARDetB");
     return false;
   }
+  sums = withLine;
   return true;
 }
 

@@ -17,6 +17,7 @@
 #include "platform/runtime/Message.h"
 #include "platform/runtime/Picture.h"
 #include "platform/runtime/Strings.h"
+#include "platform/ui/WholeComputation.h"
 #include "platform/ui/WindowRuntime.h"
 #include "receivables/InvoiceEntryAmounts.h"
 
@@ -200,20 +201,36 @@ void UpdateARInvWindow::fillLineRow() {
 void UpdateARInvWindow::sumLines() {
   Decimal oldSubtotal = ARIB.PRETAXAMOUNT;
   if (!scanInvoiceLines()) return;
-  ARIB.PRETAXAMOUNT = LineSubtotal;
-  Amounts.TAXABLE = LineTaxable;
+  WholeComputation sums;
+  sums.keep(ARIB).keep(Amounts);
+  if (!sums.run([&] {
+        ARIB.PRETAXAMOUNT = LineSubtotal;
+        Amounts.TAXABLE = LineTaxable;
+      })) {
+    tellAmountsRefusal(LinesRefusal, sums.refusal());
+    return;
+  }
+  LinesRefusal.clear();
   followCommissionableAmount(oldSubtotal);
 }
 
 // A draw invoice's retention follows its subtotal at the retention rate.
 void UpdateARInvWindow::sumDrawLines() {
   if (!scanInvoiceLines()) return;
-  ARIB.PRETAXAMOUNT = LineSubtotal;
-  Amounts.TAXABLE = LineTaxable;
   ReadCompanySetUp();
-  if (ARIB.AIADRAW == 1 && SYS.AIABillType == 1 && LineSubtotal != Decimal(0) && ARIB.RETENTIONRATE != 0) {
-    ARIB.RETENTION = PercentOfAmount(LineSubtotal, ARIB.RETENTIONRATE);
+  WholeComputation sums;
+  sums.keep(ARIB).keep(Amounts);
+  if (!sums.run([&] {
+        ARIB.PRETAXAMOUNT = LineSubtotal;
+        Amounts.TAXABLE = LineTaxable;
+        if (ARIB.AIADRAW == 1 && SYS.AIABillType == 1 && LineSubtotal != Decimal(0) && ARIB.RETENTIONRATE != 0) {
+          ARIB.RETENTION = PercentOfAmount(LineSubtotal, ARIB.RETENTIONRATE);
+        }
+      })) {
+    tellAmountsRefusal(LinesRefusal, sums.refusal());
+    return;
   }
+  LinesRefusal.clear();
 }
 
 // Reads the invoice's lines in their order; false, storing no sum, when the

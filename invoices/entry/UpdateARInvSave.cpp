@@ -76,6 +76,7 @@ int UpdateARInvWindow::takeOk() {
 bool UpdateARInvWindow::checksBeforeSave() {
   using namespace UpdateARInvSaveInternal;
   WarnPrepaidOff = false;
+  if (!amountsFitForSave()) return false;
   if (Request == ChangeRecord && ARIB.AIADRAW == 1 && Decimal(ARIB.AMOUNT) != Decimal(AmountAtOpening)) {
     MESSAGE("This invoice was originally created by a contractor draw with a total|invoice amount of " +
                 money(AmountAtOpening, "@n$-19.2") + ". It cannot be saved with a different|" + "total amount.",
@@ -151,9 +152,10 @@ bool UpdateARInvWindow::creditLimitAccepted() {
   Decimal balance = ARC.CurrentBalance;
   Decimal amount = ARIB.AMOUNT;
   if (limit == Decimal(0) || balance >= limit || balance + amount <= limit || ARIB.PREPAID != 0) return true;
-  return MESSAGE("This customer has an outstanding balance of " + money(balance, "@n$19.2") + "|" +
-                     "and a credit limit of " + money(limit, "@n$19.2") + ". Posting this open invoice|" +
-                     "in the amount of " + money(amount, "@n$19.2") + " will push the customer over their |" +
+  // Room for the largest amount an invoice holds, 9,999,999,999,999.99.
+  return MESSAGE("This customer has an outstanding balance of " + money(balance, "@n$25.2") + "|" +
+                     "and a credit limit of " + money(limit, "@n$25.2") + ". Posting this open invoice|" +
+                     "in the amount of " + money(amount, "@n$25.2") + " will push the customer over their |" +
                      "credit limit. Do you wish to proceed with saving this invoice?",
                  "Credit Limit Reached", Icon::Question, "&Yes|&No", 2) == 1;
 }

@@ -17,6 +17,7 @@
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Message.h"
 #include "platform/runtime/Procedures.h"
+#include "platform/ui/WholeComputation.h"
 #include "platform/ui/WindowRuntime.h"
 
 namespace kv {
@@ -55,49 +56,49 @@ int UpdateARInvWindow::takeTotalsFieldAccepted(int field) {
 
 int UpdateARInvWindow::discountRateAccepted() {
   if (inAcceptAllPass()) return Level::Benign;
-  DiscountFromRate(ARIB, Amounts);
+  computeAmounts([&] { DiscountFromRate(ARIB, Amounts); });
   DISPLAY();
   return Level::Benign;
 }
 
 int UpdateARInvWindow::discountAccepted() {
   if (inAcceptAllPass()) return Level::Benign;
-  RateFromDiscount(ARIB);
+  computeAmounts([&] { RateFromDiscount(ARIB); });
   DISPLAY();
   return Level::Benign;
 }
 
 int UpdateARInvWindow::retentionRateAccepted() {
   if (inAcceptAllPass()) return Level::Benign;
-  RetentionFromRate(ARIB, Amounts);
+  computeAmounts([&] { RetentionFromRate(ARIB, Amounts); });
   DISPLAY();
   return Level::Benign;
 }
 
 int UpdateARInvWindow::retentionAccepted() {
   if (inAcceptAllPass()) return Level::Benign;
-  RateFromRetention(ARIB, Amounts);
+  computeAmounts([&] { RateFromRetention(ARIB, Amounts); });
   DISPLAY();
   return Level::Benign;
 }
 
 int UpdateARInvWindow::chargesAccepted() {
   if (inAcceptAllPass()) return Level::Benign;
-  TradeTotals(ARIB, Amounts);
+  computeAmounts([&] { TradeTotals(ARIB, Amounts); });
   DISPLAY();
   return Level::Benign;
 }
 
 int UpdateARInvWindow::percentProfitAccepted() {
   if (inAcceptAllPass()) return Level::Benign;
-  ProfitFromPercent(ARIB, Amounts);
+  computeAmounts([&] { ProfitFromPercent(ARIB, Amounts); });
   DISPLAY();
   return Level::Benign;
 }
 
 int UpdateARInvWindow::profitAccepted() {
   if (inAcceptAllPass()) return Level::Benign;
-  PercentFromProfit(ARIB, Amounts);
+  computeAmounts([&] { PercentFromProfit(ARIB, Amounts); });
   DISPLAY();
   return Level::Benign;
 }
@@ -106,14 +107,14 @@ int UpdateARInvWindow::profitAccepted() {
 
 int UpdateARInvWindow::taxRateAccepted() {
   if (inAcceptAllPass()) return Level::Benign;
-  TaxRateTyped(ARIB, Amounts);
+  computeAmounts([&] { TaxRateTyped(ARIB, Amounts); });
   DISPLAY();
   return Level::Benign;
 }
 
 int UpdateARInvWindow::totalTaxAccepted() {
   if (inAcceptAllPass()) return Level::Benign;
-  TaxAmountTyped(ARIB, Amounts);
+  computeAmounts([&] { TaxAmountTyped(ARIB, Amounts); });
   DISPLAY();
   return Level::Benign;
 }
@@ -204,7 +205,9 @@ int UpdateARInvWindow::salesTaxPressed() {
 void UpdateARInvWindow::taxByCode() {
   if (inAcceptAllPass()) return;
   if (!ARIB.TaxCode.empty() && !Amounts.serviceTax) showTaxControlsOfCode();
-  if (!TaxByCode(ARIB, Amounts, InvoiceForm::Trade)) TellCompanyTaxRateUnread();
+  bool rateKnown = true;
+  if (computeAmounts([&] { rateKnown = TaxByCode(ARIB, Amounts, InvoiceForm::Trade); }) && !rateKnown)
+    TellCompanyTaxRateUnread();
   if (Amounts.serviceTax) showTaxControlsOfService();
   DISPLAY();
 }
@@ -220,7 +223,8 @@ void UpdateARInvWindow::taxTaxableAmount() {
   }
   if (inAcceptAllPass()) return;
   if (!ARIB.TaxCode.empty()) showTaxControlsOfCode();
-  if (!TaxOfTaxableAmount(ARIB, Amounts)) TellCompanyTaxRateUnread();
+  bool rateKnown = true;
+  if (computeAmounts([&] { rateKnown = TaxOfTaxableAmount(ARIB, Amounts); }) && !rateKnown) TellCompanyTaxRateUnread();
   DISPLAY();
 }
 
@@ -253,7 +257,15 @@ void UpdateARInvWindow::enableTaxControls(bool enabled) {
 void UpdateARInvWindow::recomputeAmounts() {
   if (inAcceptAllPass()) return;
   readInvoiceCustomer();
-  if (!RecomputeTradeAmounts(ARIB, Amounts, DISCOUNTRETENTIONSELECTION.view()[0])) TellCompanyTaxRateUnread();
+  WholeComputation totals;
+  totals.keep(ARIB).keep(Amounts);
+  bool rateKnown = true;
+  if (!totals.run([&] { rateKnown = RecomputeTradeAmounts(ARIB, Amounts, DISCOUNTRETENTIONSELECTION.view()[0]); })) {
+    tellAmountsRefusal(TotalsRefusal, totals.refusal());
+    return;
+  }
+  TotalsRefusal.clear();
+  if (!rateKnown) TellCompanyTaxRateUnread();
   if (ARIB.TAXABLE == 1 && !Decimal(Amounts.TAXABLE).isZero()) {
     if (ARIB.TaxCode.empty()) {
       QuickWindow["?TAXGROUP"].disabled = false;
@@ -262,6 +274,59 @@ void UpdateARInvWindow::recomputeAmounts() {
     }
   }
   DISPLAY();
+}
+
+// ---- amounts that must fit ----
+
+UpdateARInvWindow::LineRefusalHook::~LineRefusalHook() { SharedInvoiceEntry().LineRefusal = nullptr; }
+
+// Why the invoice could not take `after` in place of `before`: its sums with
+// the line changed, and the totals of those.
+std::string UpdateARInvWindow::refusalOfLine(const ARDETBRecord* before, const ARDETBRecord& after) {
+  InvoiceLineSums sums;
+  sums.subtotal = LineSubtotal;
+  sums.taxable = LineTaxable;
+  return refusalOfLineSums(LineSumsWithLine(sums, before, after, TaxableMarks::OneOrThree));
+}
+
+// The invoice's amounts with these line sums, tried on the form's own
+// values and put back: the refusal of the first that would not fit its
+// field, "" when all would.
+std::string UpdateARInvWindow::refusalOfLineSums(const InvoiceLineSums& sums) {
+  WholeComputation trial;
+  trial.keep(ARIB).keep(Amounts);
+  bool fits = trial.tryOut([&] {
+    ARIB.PRETAXAMOUNT = sums.subtotal;
+    Amounts.TAXABLE = sums.taxable;
+    RecomputeTradeAmounts(ARIB, Amounts, DISCOUNTRETENTIONSELECTION.view()[0]);
+  });
+  return fits ? std::string() : trial.refusal();
+}
+
+// A refusal is told when it comes, not again at every refresh while it
+// stands.
+void UpdateARInvWindow::tellAmountsRefusal(std::string& kept, const std::string& refusal) {
+  if (refusal == kept) return;
+  kept = refusal;
+  MESSAGE(refusal + "|Take back or change a line or a charge: the invoice cannot be saved as it is.",
+          "Amount Too Large", Icon::Exclamation);
+}
+
+// A computation of the totals that holds whole or not at all; false when
+// it did not fit (told).
+bool UpdateARInvWindow::computeAmounts(const std::function<void()>& compute) {
+  WholeComputation amounts;
+  amounts.keep(ARIB).keep(Amounts);
+  if (amounts.run(compute)) return true;
+  tellAmountsRefusal(TotalsRefusal, amounts.refusal());
+  return false;
+}
+
+bool UpdateARInvWindow::amountsFitForSave() {
+  const std::string& refusal = LinesRefusal.empty() ? TotalsRefusal : LinesRefusal;
+  if (refusal.empty()) return true;
+  MESSAGE(refusal + "|The invoice was not saved.", "Amount Too Large", Icon::Exclamation);
+  return false;
 }
 
 }  // namespace kv

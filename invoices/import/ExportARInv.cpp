@@ -13,6 +13,7 @@
 #include "platform/expression/Bindings.h"
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Message.h"
+#include "platform/runtime/PathMap.h"
 #include "platform/runtime/Procedures.h"
 #include "platform/runtime/Strings.h"
 #include "platform/runtime/WriteFailures.h"
@@ -76,11 +77,13 @@ private:
 
   void proceed() {
     Update();
-    std::string path = CLIP(FileName.view());
-    if (path.empty()) {
+    if (CLIP(FileName.view()).empty()) {
       SELECT(Form.number("?FILENAME"));
       return;
     }
+    // The name as typed may be a Windows-style one ("C:\Exports\x.txt"):
+    // it is written where every such name lives (PathMap.h).
+    std::string path = LocalFileName(CLIP(FileName.view()));
     InvoiceExportResult result = WriteInvoiceExport(ARB.BatchID, path);
     if (!result.written) {
       TellWriteFailure(result.failure + "|Nothing was exported.", "Invoice Export");
@@ -94,7 +97,7 @@ private:
               "Invoices Skipped", Icon::Asterisk);
     }
     if (PreviewFile == 1 && OpenFileWithProgram("Notepad.exe", path) == OpenResult::Opened) return;
-    MESSAGE("Export Process Complete", "Invoice Export", Icon::Asterisk);
+    MESSAGE("Export Process Complete|The invoices are in " + path + ".", "Invoice Export", Icon::Asterisk);
   }
 
   Window& Form;

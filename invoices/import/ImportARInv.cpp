@@ -24,12 +24,14 @@
 #include "platform/data/OpenedFor.h"
 #include "platform/data/Scan.h"
 #include "platform/dictionary/ARBATCH.h"
+#include "platform/dictionary/ARINVB.h"
 #include "platform/dictionary/JCLIMITS.h"
 #include "platform/dictionary/PRTIMX.h"
 #include "platform/expression/Bindings.h"
 #include "platform/runtime/DateTime.h"
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Message.h"
+#include "platform/runtime/Picture.h"
 #include "platform/runtime/Procedures.h"
 #include "platform/runtime/Queue.h"
 #include "platform/runtime/Strings.h"
@@ -38,6 +40,7 @@
 #include "platform/ui/Requests.h"
 #include "platform/ui/UiSession.h"
 #include "platform/ui/WindowRuntime.h"
+#include "receivables/ImportedInvoiceAmounts.h"
 
 namespace kv {
 
@@ -329,6 +332,7 @@ private:
 
   void importInvoices() {
     if (!run_ || run_->headers().empty()) return;
+    if (!importOfTheseContentsWanted()) return;
     ImportWriteResult result = WriteImportedInvoices(*run_, batch_.BatchID);
     run_.reset();
     Preview.Free();
@@ -343,8 +347,43 @@ private:
       std::string text = ImportCreditWarning(entry, title);
       if (!text.empty()) MESSAGE(text, title, Icon::Exclamation);
     }
+    tellImported(result.invoiceIDs);
     SETRESPONSE(RequestCompleted);
     POST(Event::CloseWindow);
+  }
+
+  // "2 invoices imported, 391.00.": what the batch received.
+  void tellImported(const std::vector<ULONG>& invoiceIDs) {
+    std::vector<ARINVBRecord> invoices;
+    OpenedFor read({&ACCESS::ARINVB});
+    for (ULONG id : read.opened() ? invoiceIDs : std::vector<ULONG>{}) {
+      CLEAR(ARINVB);
+      ARIB.InvoiceID = id;
+      GET(ARINVB, ARIB.KEYINVOICEID);
+      if (ERRORCODE() == 0) invoices.push_back(ARIB);
+    }
+    std::size_t count = invoiceIDs.size();
+    TellUser("Invoices Imported", std::to_string(count) + (count == 1 ? " invoice" : " invoices") + " imported, " +
+                                      CLIP(LEFT(FORMAT(ImportedInvoicesTotal(invoices), "@n-15.2"))) + ".");
+  }
+
+  // Contents imported before are imported again only when the user says
+  // so: an exported file carries no invoice numbers, so a second import
+  // (a rerun after a crash) bills every invoice in it twice.
+  bool importOfTheseContentsWanted() {
+    std::string failure;
+    std::optional<EarlierImport> earlier = EarlierImportOf(run_->contentDigest(), failure);
+    if (!failure.empty()) {
+      TellWriteFailure(failure + "|No invoice was imported.", caption);
+      return false;
+    }
+    if (!earlier) return true;
+    std::string when = earlier->date ? TRIM(FORMAT(Value(earlier->date), "@d2")) : std::string("an earlier day");
+    return MESSAGE("These contents were imported on " + when + (earlier->user.empty() ? "" : " by " + earlier->user) +
+                       (earlier->file.empty() ? "" : ", from " + earlier->file) +
+                       ".|An exported file carries no invoice numbers: importing it again bills each of its "
+                       "invoices a second time.||Do you want to import it again?",
+                   "File Already Imported", Icon::Question, "&Yes|&No", 2) == 1;
   }
 
   Window& Form;

@@ -122,6 +122,8 @@ void SplitImportLine(std::string_view line, ImportFileFormat format, const std::
     ImportField& field = fields[e];
     field.value.clear();
     field.quoted = false;
+    // A delimiter at the line's end stands before one more, empty field.
+    field.present = format == ImportFileFormat::Fixed ? at < line.size() : at <= line.size();
     if (at >= line.size()) continue;
     if (format == ImportFileFormat::Fixed) {
       std::string_view raw = line.substr(at, static_cast<std::size_t>(entries[e].length));

@@ -26,10 +26,13 @@ ImportFileFormat ImportFileFormatOf(char printOrder);
 struct ImportField {
   std::string value;  // without its quotes
   bool quoted = false;
+  // The line reaches the field: a delimited line has it, empty or not; a
+  // fixed-position line has characters at its place.
+  bool present = false;
 };
 
 // The fields of a line, one per layout entry (a line shorter than the
-// layout gives empty values for the rest).
+// layout gives empty values for the rest, not present).
 std::vector<ImportField> SplitImportLine(std::string_view line, ImportFileFormat format,
                                          const std::vector<LayoutEntry>& entries);
 // The same into `fields`, whose values keep their room from one line to the

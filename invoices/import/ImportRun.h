@@ -2,8 +2,11 @@
 // detail rows read from its file or files, the rows refused with their line
 // numbers and reasons, and the reading and checking that fill them.
 //
-// A row the run cannot take (a number or date that is none, an unknown
-// customer, account or item ...) goes to the error list. An invoice is
+// A row the run cannot take (a row short of its record's columns, a
+// number or date that is none, a number or an amount worked out from the
+// row past the 15 digits its field keeps, an unknown customer, account or
+// item ...) goes to the error list; a text cut to its field is listed
+// there as a warning and the row is taken. An invoice is
 // taken whole or not at all: when one of its lines is refused, the invoice
 // and its other lines are refused with it, each listed with its line.
 // Customers, equivalency rows and jobs the user agrees to add while the
@@ -44,6 +47,11 @@ struct ImportSource {
   ImportLayoutParts layout;
 };
 ImportSource ImportSourceOf(const JCLIMITSRecord& row);
+
+// The refusal of a number of an import row past the 15 digits with 2
+// places its field keeps: "Invoice Amount 12,345,678,901,234,567,890.00 is
+// more than its 9,999,999,999,999.99".
+std::string ImportNumberTooLarge(std::string_view caption, const Decimal& value);
 
 // Where an import file named by a source is: a relative name within the
 // company's data folder, so that a company copied elsewhere finds its own
@@ -100,6 +108,7 @@ public:
 };
 
 struct ImportLookups;
+class ContentDigest;
 
 class ImportRun {
 public:
@@ -120,12 +129,17 @@ public:
   void discard();
 
   ImportLookups& lookups() { return *lookups_; }
+  // The digest of what the file or files read held: the same file read
+  // again, or a copy of it, has the same one.
+  const std::string& contentDigest() const { return digest_; }
 
 private:
-  void readLines(const std::string& path, bool heading, int kind);
+  void readLines(const std::string& path, bool heading, int kind, ContentDigest& digest);
   void reserveRows(const std::vector<std::string>& lines, int kind);
-  void takeHeader(ImportHeader header, const std::vector<std::string>& problems);
-  void takeDetail(ImportDetail detail, const std::vector<std::string>& problems);
+  void takeHeader(ImportHeader header, const std::vector<std::string>& problems,
+                  const std::vector<std::string>& warnings);
+  void takeDetail(ImportDetail detail, const std::vector<std::string>& problems,
+                  const std::vector<std::string>& warnings);
   bool validateHeader(ImportHeader& header, std::string& message);
   void applyHeaderDefaults(ImportHeader& header);
   bool validateDetail(ImportDetail& detail, std::string& message, bool& warning);
@@ -147,6 +161,7 @@ private:
   std::map<ULONG, std::size_t> headerAt_;
   std::set<ULONG> refusedInvoices_;         // invoices a line of which was refused
   std::map<ULONG, int> refusingLine_;
+  std::string digest_;
   ULONG runningInvoice_ = 1;
   ULONG currentInvoice_ = 0;
   bool failed_ = false;

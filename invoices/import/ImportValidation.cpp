@@ -18,6 +18,7 @@
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Message.h"
 #include "platform/runtime/Procedures.h"
+#include "platform/runtime/FieldLimits.h"
 #include "platform/runtime/Strings.h"
 #include "receivables/TermsDates.h"
 
@@ -26,6 +27,9 @@ namespace kv {
 namespace ImportValidationInternal {
 
 constexpr std::size_t InvoiceNumberSize = 15;
+// An imported amount is kept in 15 digits with 2 places.
+constexpr int ImportAmountDigits = 15;
+constexpr int ImportAmountPlaces = 2;
 
 bool allDigits(std::string_view text) {
   if (text.empty()) return false;
@@ -111,7 +115,13 @@ bool ImportRun::validateHeader(ImportHeader& header, std::string& message) {
     const JCHEADERRecord* job = header.jobID.empty() ? nullptr : lookups_->job(header.jobID);
     header.incomeAccount = job ? CLIP(job->IncomeControl.view()) : CLIP(lookups_->company.DefaultIncomeAccount.view());
   }
-  if (source_.fileType == 2) priceOneRecordLine(header);
+  if (source_.fileType == 2) {
+    priceOneRecordLine(header);
+    if (!FitsDecimalField(header.lineItemAmount, ImportAmountDigits, ImportAmountPlaces)) {
+      message = ImportNumberTooLarge("Line Item Amount", header.lineItemAmount);
+      return false;
+    }
+  }
   if (duplicateRefused(header)) {
     message = "Duplicate Inv #" + header.invoiceNumber + " to Cust " + header.customerID + " Skipped";
     return false;
@@ -373,8 +383,19 @@ bool ImportRun::validateDetail(ImportDetail& detail, std::string& message, bool&
     return false;
   }
   if (itemLine) {
+    // Quantity times price, and the invoice's lines together, must fit the
+    // amounts the invoice keeps.
+    if (!FitsDecimalField(detail.amount, ImportAmountDigits, ImportAmountPlaces)) {
+      message = ImportNumberTooLarge("Amount", detail.amount);
+      return false;
+    }
+    Decimal total = header->itemLineTotal + detail.amount;
+    if (!FitsDecimalField(total, ImportAmountDigits, ImportAmountPlaces)) {
+      message = ImportNumberTooLarge("Invoice total", total);
+      return false;
+    }
     header->itemLineCount += 1;
-    header->itemLineTotal += detail.amount;
+    header->itemLineTotal = total;
   }
   if (itemLine && detail.relieveInventory && item && item->Serialized == 1) {
     warning = true;

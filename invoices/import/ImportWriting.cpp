@@ -21,12 +21,15 @@
 #include "platform/dictionary/ARINVB.h"
 #include "platform/dictionary/ARTITEM.h"
 #include "platform/dictionary/InvoiceType.h"
+#include "platform/dictionary/JCLIMITS.h"
 #include "platform/dictionary/PRSTATE.h"
 #include "platform/dictionary/SYSTEMS.h"
 #include "platform/runtime/DateTime.h"
+#include "platform/runtime/FieldLimits.h"
 #include "platform/runtime/Ini.h"
 #include "platform/runtime/Picture.h"
 #include "platform/runtime/Strings.h"
+#include "platform/ui/FieldNames.h"
 #include "receivables/ImportedInvoiceAmounts.h"
 
 namespace kv {
@@ -36,6 +39,27 @@ namespace ImportWritingInternal {
 struct WriteFailed {
   std::string what;
 };
+
+// The rows that keep what was imported: their name is the digest of the
+// contents (the first 40 of its hex digits), with the file, user and day.
+constexpr const char* ImportedFileKind = "AR Invoice Import File";
+constexpr std::size_t DigestKept = 40;
+
+// The row of the contents in the JCLIMITS buffer; false when there is none
+// (or the read failed: the error state says).
+bool findImported(const std::string& digest) {
+  CLEAR(JCLIMITS);
+  JCL.REPORT = ImportedFileKind;
+  JCL.ReportTitle = digest.substr(0, DigestKept);
+  std::optional<JCLIMITSRecord> found;
+  ScanResult scan = ScanMatching(JCL.KEYREPORT, 2, ScanVisitor([&] {
+    found = JCL;
+    return ScanStep::Stop;
+  }));
+  if (scan.failed() || !found) return false;
+  JCL = *found;
+  return true;
+}
 
 // A line of an invoice, named by the row it comes from until it is
 // written: a line record is large (its text alone takes a thousand
@@ -74,17 +98,22 @@ public:
     ImportWriteResult result;
     try {
       readBatch();
-      LOGOUT(5, ARINVB, ARDETB, SYSTEMS);
-      if (ERRORCODE() != 0) throw WriteFailed{ERROR() + "|The invoice files are in use; no invoice was imported."};
+      LOGOUT(5, ARINVB, ARDETB, SYSTEMS, JCLIMITS);
+      if (ERRORCODE() != 0) throw WriteFailed{ERROR() + "|The invoice files are in use."};
       try {
         build();
         finish(result);
         store();
+        keepImportedContents();
         COMMIT();
         if (ERRORCODE() != 0) throw WriteFailed{ERROR() + " Committing the import"};
       } catch (const WriteFailed&) {
         if (InTransaction()) ROLLBACK();
         throw;
+      } catch (const FieldOverflow& overflow) {
+        // A sum or tax of the invoices past its field: nothing is kept.
+        if (InTransaction()) ROLLBACK();
+        throw WriteFailed{refusalOf(overflow)};
       }
       result.written = true;
     } catch (const WriteFailed& failed) {
@@ -401,6 +430,29 @@ private:
 
   // ---- the writes ----
 
+  // What was imported, kept with the invoices: a row for the contents, or
+  // the day and user of one kept before brought up to date.
+  void keepImportedContents() {
+    const std::string& digest = run_.contentDigest();
+    if (digest.empty()) return;
+    bool known = findImported(digest);
+    if (!known && ERRORCODE() != 0 && ERRORCODE() != ErrorCode::RecordNotAvailable)
+      throw WriteFailed{ERROR() + " Getting JCLimits"};
+    if (!known) {
+      CLEAR(JCLIMITS);
+      if (!ReserveAutoNumber(JCLIMITS)) throw WriteFailed{ERROR() + " Numbering JCLimits"};
+      JCL.REPORT = ImportedFileKind;
+      JCL.ReportTitle = digest.substr(0, DigestKept);
+    }
+    JCL.USERID = UserID;
+    JCL.MODIFYDATE = TODAY();
+    JCL.NameFrom = source_.headerFile;
+    JCL.NameTo = source_.detailFile;
+    if (known) PUT(JCLIMITS);
+    else ADD(JCLIMITS);
+    if (ERRORCODE() != 0) throw WriteFailed{ERROR() + " Saving JCLimits"};
+  }
+
   // The next number of the file's auto-numbered key: the first is reserved
   // (on a cleared buffer, whose placeholder the first record then takes),
   // the others follow it, the transaction keeping other stations out.
@@ -415,6 +467,20 @@ private:
   }
 
   static std::string lineOf(int line) { return " (line " + std::to_string(line) + ")"; }
+
+  // A value computed past its field, named by the field of the invoice or
+  // line it was computed for and by the line of the file that made it.
+  std::string refusalOf(const FieldOverflow& overflow) const {
+    for (const Building& building : buildings_) {
+      std::string name = RecordFieldNameAt(overflow.field(), ARINVB, &building.invoice);
+      if (!name.empty()) return TooLargeForField(name, overflow) + lineOf(building.line);
+    }
+    for (const ARDETBRecord& line : lines_) {
+      std::string name = RecordFieldNameAt(overflow.field(), ARDETB, &line);
+      if (!name.empty()) return TooLargeForField(name, overflow) + lineOf(storing_);
+    }
+    return TooLargeForField("", overflow);
+  }
 
   // A write of a batch of inserts that failed, named by the line of the
   // file whose invoice the refused record (left in the file's buffer)
@@ -433,6 +499,7 @@ private:
     AddBatch invoices(ARINVB), lines(ARDETB);
     ULONG nextInvoice = 0, nextLine = 0;
     for (Building& building : buildings_) {
+      storing_ = building.line;
       makeLines(building);
       if (building.made) {
         spreadTax(building);
@@ -475,6 +542,7 @@ private:
   std::string batchAccount_, batchNo_, salesRep_;
   std::vector<Building> buildings_;
   std::vector<ARDETBRecord> lines_;
+  int storing_ = 0;  // the line of the file of the invoice being stored
   std::map<ULONG, std::size_t> byFileID_;
   std::map<ULONG, const ImportHeader*> headerOfFileID_;
   // The tax shares of the details of one header, of one invoice.
@@ -520,7 +588,7 @@ void FillLineFromItem(ARDETBRecord& line, const ARINVBRecord& invoice, ImportLoo
 ImportWriteResult WriteImportedInvoices(ImportRun& run, USHORT batchID) {
   using namespace ImportWritingInternal;
   OpenedFor files({&ACCESS::ARINVB, &ACCESS::ARDETB, &ACCESS::SYSTEMS, &ACCESS::ARBATCH, &ACCESS::ARTCODE,
-                   &ACCESS::PRSTATE, &ACCESS::ARTITEM});
+                   &ACCESS::PRSTATE, &ACCESS::ARTITEM, &ACCESS::JCLIMITS});
   if (!files.opened()) {
     RestoreError(files.failure());
     ImportWriteResult refused;
@@ -554,6 +622,28 @@ std::string ImportCreditWarning(const ImportCreditEntry& entry, std::string& cap
              " will push the customer over their credit limit.";
   }
   return "";
+}
+
+std::optional<EarlierImport> EarlierImportOf(const std::string& digest, std::string& failure) {
+  using namespace ImportWritingInternal;
+  failure.clear();
+  if (digest.empty()) return std::nullopt;
+  OpenedFor sources(ACCESS::JCLIMITS);
+  if (!sources.opened()) {
+    RestoreError(sources.failure());
+    failure = ERROR() + " Opening JCLimits";
+    return std::nullopt;
+  }
+  JCLIMITSRecord kept = JCL;
+  bool found = findImported(digest);
+  std::optional<EarlierImport> earlier;
+  if (found) {
+    earlier = EarlierImport{JCL.MODIFYDATE, CLIP(JCL.USERID.view()), CLIP(JCL.NameFrom.view())};
+  } else if (ERRORCODE() != 0 && ERRORCODE() != ErrorCode::RecordNotAvailable) {
+    failure = ERROR() + " Getting JCLimits";
+  }
+  JCL = kept;
+  return earlier;
 }
 
 }  // namespace kv

@@ -6,6 +6,7 @@
 // the run and names the row.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,8 +30,20 @@ struct ImportWriteResult {
   std::vector<ImportCreditEntry> credit;
 };
 
-// The files the writing opens and works in.
+// The files the writing opens and works in. The digest of what the run
+// read is kept in the same transaction (a source row of its own kind), so
+// that an import of the same contents again is known.
 ImportWriteResult WriteImportedInvoices(ImportRun& run, USHORT batchID);
+
+// An import of the same contents that a run kept: when, by whom and from
+// which file (the file it was read from then).
+struct EarlierImport {
+  LONG date = 0;
+  std::string user, file;
+};
+// Nothing when no run imported these contents; `failure` set when the
+// source file could not be read.
+std::optional<EarlierImport> EarlierImportOf(const std::string& digest, std::string& failure);
 
 // The warning of a customer the import takes over its credit limit, with
 // its caption; empty when the customer stays within it.

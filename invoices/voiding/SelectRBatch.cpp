@@ -1,8 +1,8 @@
 // SelectRBatch: "Select a Receipt Batch", the pick list of receipt batches
 // in batch-ID order with the number of unposted receipts each holds,
 // counted afresh each time a row is shown. A batch that holds receipts is
-// drawn in bold. Add, Change and Delete go through the receipt batch form
-// UpdateARBatchR.
+// drawn in bold, and is not deleted. Add, Change and Delete go through the
+// receipt batch form UpdateARBatchR.
 //
 // With GLOBALREQUEST 4 Select ends with GLOBALRESPONSE 1 and the chosen
 // batch in the ARBATCHR buffer, Close with 2.
@@ -12,6 +12,7 @@
 #include "platform/dictionary/ARBATCHR.h"
 #include "platform/dictionary/ARRCPTB.h"
 #include "platform/runtime/Globals.h"
+#include "platform/runtime/Message.h"
 #include "platform/runtime/Procedures.h"
 #include "platform/ui/Requests.h"
 #include "platform/ui/WindowRuntime.h"
@@ -53,7 +54,7 @@ public:
         if (Batches.UpdateViewRecord()) runForm(ChangeRecord);
         break;
       case DeleteButton:
-        if (Batches.UpdateViewRecord()) runForm(DeleteRecord);
+        if (Batches.UpdateViewRecord()) deleteBatch();
         break;
       default: break;
     }
@@ -61,6 +62,19 @@ public:
   }
 
 private:
+  // A batch that holds receipts stays (the receipt file's relation to its
+  // batches refuses it too); its receipts are moved or deleted first.
+  void deleteBatch() {
+    const ULONG receipts = countReceipts(ARBR.BATCHID);
+    if (receipts > 0) {
+      MESSAGE("Batch " + std::to_string(ARBR.BATCHID) + " still holds " + std::to_string(receipts) +
+                  " unposted receipt(s).|Move or delete them before deleting the batch.",
+              "Unable to Delete Batch", Icon::Asterisk);
+      return;
+    }
+    runForm(DeleteRecord);
+  }
+
   void runForm(int request) {
     if (OriginalRequest == ViewRecord) return;
     GLOBALREQUEST = static_cast<BYTE>(request);

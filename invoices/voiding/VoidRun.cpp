@@ -73,13 +73,16 @@ void giveBackTask() {
 }
 
 // The fiscal period `period` is one the ledger keeps and no longer open:
-// locked ("L") or closed ("C"), as the ledger marks them.
+// its status is anything but open ("O"), a locked ("L") and a closed ("C")
+// period alike. A blank status is read as open, since companies whose
+// ledger never wrote one keep their open periods so.
 bool periodClosed(USHORT period) {
   CLEAR(GLFISCAL);
   GLF.FiscalPeriod = period;
   GET(GLFISCAL, GLF.KEYFISCALPERIODDOWN);
   if (ERRORCODE() != 0) return false;
-  return GLF.Status == "L" || GLF.Status == "C";
+  std::string status = TRIM(GLF.Status.view());
+  return !status.empty() && status != "O";
 }
 
 std::optional<USHORT> postedPeriod(VoidKind kind, ULONG id) {

@@ -26,6 +26,7 @@
 #include "platform/data/FileManager.h"
 #include "platform/data/FileStatements.h"
 #include "platform/data/Levels.h"
+#include "platform/data/OpenedFor.h"
 #include "platform/data/Scan.h"
 #include "platform/dictionary/APBATCH.h"
 #include "platform/dictionary/APINVB.h"
@@ -231,20 +232,25 @@ private:
                 "Confirm Invoice Creation", Icon::Question, "&Yes|&No") != 1) {
       return;
     }
+    // The payables invoices are opened only when the run writes one, so that
+    // a company without payables bills its unit prices all the same; their
+    // manager makes the file when the company has none yet.
+    WritesVouchers = GenerateAPInvoices != 0 && anySubcontractLine();
+    std::vector<File*> written{&SYSTEMS, &ARINVB, &ARDETB, &JCPHASE};
+    std::optional<OpenedFor> voucherFile;
+    if (WritesVouchers) {
+      voucherFile.emplace(ACCESS::APINVB);
+      if (!voucherFile->opened()) return;
+      written.push_back(&APINVB);
+    }
     RunResult result;
-    const std::string failure = RunInOneTransaction(
-        "unit-price billing", {&SYSTEMS, &ARINVB, &ARDETB, &APINVB, &JCPHASE}, [&] { bill(result); });
+    const std::string failure = RunInOneTransaction("unit-price billing", written, [&] { bill(result); });
     if (!failure.empty()) {
       TellWriteFailure(failure + "|Nothing was billed and no figure was moved.", Title);
       return;
     }
     if (!result.existingBatch.empty()) {
-      WarningBeep();
-      const std::string& batch = result.existingBatch;
-      MESSAGE("You are attempting to generate Unit Price Billing.  An |unposted Unit Price Billing already exists for "
-              "this job |in Invoice Batch # " + batch + ".|" + "|In order to generate this billing you must first "
-              "either |" + "post or delete the above mentioned billing from batch " + batch + ".",
-              "Unit Price Billing Already Exists", Icon::Exclamation);
+      TellUnitPriceBillingExists(result.existingBatch);
       return;
     }
     if (result.nothingToBill) {
@@ -256,23 +262,9 @@ private:
     POST(Event::CloseWindow);
   }
 
-  // The batch of the job's unposted unit-price billing, if it has one.
-  std::optional<std::string> unpostedUnitPriceBilling() {
-    std::optional<std::string> batch;
-    CLEAR(ARINVB);
-    ARIB.JobID = Job.JobID;
-    const ScanResult scan = ScanMatching(ARINVBRecord::KEYJOBID, 1, [&] {
-      if (ARIB.UNITPRICEBILLING != 1) return ScanStep::Next;
-      batch = CLIP(ARIB.BatchNo.view());
-      return ScanStep::Stop;
-    });
-    if (scan.failed()) CheckBillingStep("Getting ARInvB");
-    return batch;
-  }
-
   // The whole run, inside its transaction.
   void bill(RunResult& result) {
-    if (std::optional<std::string> batch = unpostedUnitPriceBilling()) {
+    if (std::optional<std::string> batch = UnpostedUnitPriceBillingBatch(Job.JobID.view())) {
       result.existingBatch = *batch;
       return;
     }
@@ -291,7 +283,7 @@ private:
     for (const JCPHASERecord& line : lines) {
       if (hasCurrent(line)) {
         if (IsInvoiceType(InvoiceType, kv::InvoiceType::TimeAndMaterial)) insertLine(inv, line);
-        if (GenerateAPInvoices != 0 && insertVoucher(inv, line)) ++result.vouchers;
+        if (WritesVouchers && insertVoucher(inv, line)) ++result.vouchers;
       }
       // Every line keeps what this billing moved (nothing on a line
       // without current figures), so that deleting the billing gives
@@ -423,13 +415,13 @@ private:
     MESSAGE(text, "Process Complete");
   }
 
-  BillingFiles Files{&SYSTEMS, &JCHEADER, &JCPHASE, &JCCOST, &ARCUST, &ARBATCH, &ARINVB,
-                     &ARDETB,  &APBATCH,  &APVENDOR, &APINVB};
+  BillingFiles Files{&SYSTEMS, &JCHEADER, &JCPHASE, &JCCOST, &ARCUST, &ARBATCH, &ARINVB, &ARDETB, &APBATCH, &APVENDOR};
   JCHEADERRecord Job{};
   SYSTEMSRecord Company{};
   USHORT ARBatchID = 0;
   BYTE InvoiceType = TypeByte(kv::InvoiceType::TimeAndMaterial);
   BYTE GenerateAPInvoices = 1;
+  bool WritesVouchers = false;
   STRING<25> APBatchDescription;
 };
 

@@ -6,7 +6,10 @@
 #include "platform/data/FileErrors.h"
 #include "platform/data/FileStatements.h"
 #include "platform/data/Scan.h"
+#include "platform/dictionary/ARINVB.h"
+#include "platform/runtime/Message.h"
 #include "platform/runtime/Strings.h"
+#include "platform/ui/UiSession.h"
 
 namespace kv {
 
@@ -55,6 +58,27 @@ void MoveUnitPriceLineToPrior(ULONG recordID) {
   JCP.CURRENTQUANTITY = Decimal();
   PUT(JCPHASE);
   CheckBillingStep("Writing JCPhase (1)");
+}
+
+std::optional<std::string> UnpostedUnitPriceBillingBatch(std::string_view jobID) {
+  std::optional<std::string> batch;
+  CLEAR(ARINVB);
+  ARIB.JobID = jobID;
+  const ScanResult scan = ScanMatching(ARINVBRecord::KEYJOBID, 1, [&] {
+    if (ARIB.UNITPRICEBILLING != 1) return ScanStep::Next;
+    batch = CLIP(ARIB.BatchNo.view());
+    return ScanStep::Stop;
+  });
+  if (scan.failed()) CheckBillingStep("Getting ARInvB");
+  return batch;
+}
+
+void TellUnitPriceBillingExists(const std::string& batch) {
+  WarningBeep();
+  MESSAGE("You are attempting to generate Unit Price Billing.  An |unposted Unit Price Billing already exists for "
+          "this job |in Invoice Batch # " + batch + ".|" + "|In order to generate this billing you must first "
+          "either |" + "post or delete the above mentioned billing from batch " + batch + ".",
+          "Unit Price Billing Already Exists", Icon::Exclamation);
 }
 
 std::vector<JCPHASERecord> UnitPriceLines(std::string_view jobID, const Key& order, bool* failed) {

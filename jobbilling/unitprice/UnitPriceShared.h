@@ -45,6 +45,16 @@ std::vector<JCPHASERecord> UnitPriceLines(std::string_view jobID, const Key& ord
 // failed read or write stops the transaction (CheckBillingStep).
 void MoveUnitPriceLineToPrior(ULONG recordID);
 
+// The batch of the job's unposted unit-price billing, found by the job
+// whatever its customer; nothing when it has none. ARINVB must be open; a
+// failed read stops the billing transaction (CheckBillingStep). While such
+// a billing stands, its undo in the batch list needs the figures it moved,
+// so neither a second billing nor a move to prior may run.
+std::optional<std::string> UnpostedUnitPriceBillingBatch(std::string_view jobID);
+// Tells the user that the unposted billing in `batch` must be posted or
+// deleted first.
+void TellUnitPriceBillingExists(const std::string& batch);
+
 // The name of the options record.
 inline constexpr std::string_view UnitPriceOptionsName = "Unit Price Billing";
 

@@ -28,6 +28,7 @@
 #include "platform/data/FileManager.h"
 #include "platform/data/FileStatements.h"
 #include "platform/data/Levels.h"
+#include "platform/dictionary/ARINVB.h"
 #include "platform/dictionary/ARLIMITS.h"
 #include "platform/dictionary/JCHEADER.h"
 #include "platform/dictionary/JCPHASE.h"
@@ -431,10 +432,19 @@ private:
   }
 
   // Every line with current figures: current into prior, the moved
-  // figures kept as the last billed; in one transaction.
+  // figures kept as the last billed; in one transaction. Not while the
+  // job has an unposted billing: its undo gives back the last billed
+  // figures, which the move would overwrite.
   void moveToPrior() {
     const std::string job(JCH.JobID.view());
+    BillingFiles invoices{&ARINVB};
+    if (!invoices.failure.empty()) {
+      TellWriteFailure(invoices.failure + "|No figure was moved.", Title);
+      return;
+    }
+    std::optional<std::string> billedIn;
     const std::string failure = RunInOneTransaction("move to prior", {&JCPHASE}, [&] {
+      if ((billedIn = UnpostedUnitPriceBillingBatch(job))) return;
       bool failed = false;
       const std::vector<JCPHASERecord> lines = UnitPriceLines(job, JCPHASERecord::KEYJOBID, &failed);
       if (failed) CheckBillingStep("Getting JCPhase");
@@ -443,7 +453,11 @@ private:
         MoveUnitPriceLineToPrior(line.RECORDID);
       }
     });
-    if (!failure.empty()) TellWriteFailure(failure + "|No figure was moved.", Title);
+    if (!failure.empty()) {
+      TellWriteFailure(failure + "|No figure was moved.", Title);
+    } else if (billedIn) {
+      TellUnitPriceBillingExists(*billedIn);
+    }
   }
 
   // ---- printing ----

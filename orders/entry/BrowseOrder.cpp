@@ -80,6 +80,9 @@ const OrderListKind& orderListKind() {
       .headerFile = []() -> RELATIONMANAGER& { return RELATE::ORHEADER; },
       .help = "html/SO_Sales_Orders.htm",
       .sendToFolder = "Sales Orders",
+      .number = [] { return ORH.OrderNumber.str(); },
+      .documentName = "Sales Order",
+      .hiddenWhen = "an order billed and filled in full is listed only with|Include Fully Billed Orders ticked.",
   };
   return kind;
 }
@@ -283,10 +286,10 @@ private:
     if (!fetchHighlighted()) return;
     const int choice = MESSAGE("Would you prefer to print a " + FormName + " Form for |the highlighted order, or for "
                                "multiple orders?",
-                               "Select Print Process", Icon::Question, "&Highlighted|&Multiple");
+                               "Select Print Process", Icon::Question, "&Highlighted|&Multiple|&Cancel");
     if (choice == 2) {
       CallProcedure("LimitPrintOrder");
-    } else if (ReprintConfirmed(ORH.OrderFormCount,
+    } else if (choice == 1 && ReprintConfirmed(ORH.OrderFormCount,
                                 "This " + FormName + " form has already been printed " +
                                     PrintedTimes(ORH.OrderFormCount) +
                                     ".|Are you sure you wish to reprint the order?",
@@ -352,11 +355,14 @@ private:
     refill();
   }
 
+  // An order filled in full, or billed in full, may leave the list.
   void fulfil() {
     if (!fetchHighlighted()) return;
+    const std::string number = ORH.OrderNumber.str();
     GLOBALREQUEST = ChangeRecord;
     CallProcedure("FulfillOrder");
     refill();
+    keepAskedFor(number);
   }
 
   // The filled and unbilled quantities of the highlighted order become an
@@ -364,6 +370,7 @@ private:
   // what is not filled.
   void createInvoice() {
     if (refusedReadOnly() || !fetchHighlighted()) return;
+    const std::string number = ORH.OrderNumber.str();
     if (ORH.Billed >= 2) {
       MESSAGE("This Sales Order has already been fully billed.", "Cannot Create Invoice", Icon::Asterisk);
       return;
@@ -388,10 +395,12 @@ private:
     CallProcedure("ConvertToInvoice");
     if (InvoiceAddedFlag == 1) {
       MESSAGE("The invoice has been successfully added to batch " + std::to_string(OrderInvoiceBatch) + ".  |" +
-                  "The invoice can now be processed by selecting Invoices |from the Accounts Receivable menu.",
+                  "The invoice can now be processed by selecting Accounts |Receivable Invoices from the Batches "
+                  "menu.",
               "Invoice Added", Icon::Asterisk);
     }
     refill();
+    keepAskedFor(number);
   }
 
   Queue<OrderRow>& Rows;

@@ -11,12 +11,15 @@
 
 #include "frame/CompanySetUp.h"
 #include "frame/PrintDestinationPopup.h"
+#include "orders/entry/DocumentCustomer.h"
 #include "orders/entry/JobHandOver.h"
 #include "orders/entry/OrderListWindow.h"
 #include "orders/entry/OrderPrintCalls.h"
 #include "orders/entry/QuoteCopy.h"
 #include "platform/data/FileManager.h"
 #include "platform/data/FileStatements.h"
+#include "platform/data/OpenedFor.h"
+#include "platform/dictionary/ARCUST.h"
 #include "platform/dictionary/ORQASHD.h"
 #include "platform/dictionary/ORQDET.h"
 #include "platform/dictionary/ORQHEAD.h"
@@ -36,6 +39,8 @@
 namespace kv {
 
 namespace BrowseQuoteInternal {
+
+constexpr double LockWait = 5;
 
 // A quote is converted once an order was made from it.
 constexpr BYTE Converted = 2;
@@ -70,6 +75,9 @@ const OrderListKind& quoteListKind() {
       .headerFile = []() -> RELATIONMANAGER& { return RELATE::ORQHEAD; },
       .help = "html/SO_Price_Quotes.htm",
       .sendToFolder = "Price Quotes",
+      .number = [] { return ORQH.QuoteNumber.str(); },
+      .documentName = "Price Quote",
+      .hiddenWhen = "expired and converted quotes are listed only when|their boxes are ticked.",
   };
   return kind;
 }
@@ -206,6 +214,12 @@ private:
         !confirmed("This quote has expired, are you sure you want to create an order?")) {
       return;
     }
+    if (ORQH.CUSTOMERID == 0 &&
+        MESSAGE(CLIP(ORQH.CustName.view()) + " does not yet have a record in the customer database.  Do you "
+                                              "wish to create a customer record at this time?",
+                "Create New Customer", Icon::Question, "&Yes|&No") == 1) {
+      addCustomerOfQuote();
+    }
     const ULONG quote = ORQH.QUOTEID;
     DECIMALVARIABLE = static_cast<long long>(quote);
     GLOBALREQUEST = InsertRecord;
@@ -214,6 +228,39 @@ private:
     DECIMALVARIABLE = 0;
     if (GLOBALRESPONSE == RequestCompleted) markConverted(quote);
     refill();
+  }
+
+  // A customer made from the quote's bill-to block, with the company's
+  // default terms, and the quote linked to it, together; a failure is told
+  // and the order is made without a customer.
+  void addCustomerOfQuote() {
+    const ORQHEADRecord quote = ORQH;
+    OpenedFor files({&ACCESS::ARCUST, &ACCESS::SYSTEMS});
+    if (!files.opened()) return;
+    LOGOUT(LockWait, ARCUST, ORQHEAD, SYSTEMS);
+    if (ERRORCODE() != 0) {
+      MESSAGE(CLIP(ERROR()) + " Inserting ARCust");
+      return;
+    }
+    bool added = ReadCompanySetUpRecord() == SetUpRecord::Read;
+    if (!added) MESSAGE(CLIP(ERROR()) + " Getting Systems");
+    added = added && AddCustomerFromBillTo(QuoteHeader(), false);
+    if (added) {
+      const ULONG customer = ARC.CustomerID;
+      CLEAR(ORQHEAD);
+      ORQH.QUOTEID = quote.QUOTEID;
+      GET(ORQHEAD, ORQHEADRecord::KEYQUOTEID);
+      if (ERRORCODE() == 0) {
+        ORQH.CUSTOMERID = customer;
+        PUT(ORQHEAD);
+      }
+      added = ERRORCODE() == 0;
+      if (!added) MESSAGE(CLIP(ERROR()) + " Saving ORQHead");
+    }
+    if (added) COMMIT();
+    else ROLLBACK();
+    if (added && ERRORCODE() != 0) MESSAGE(CLIP(ERROR()) + " Inserting ARCust");
+    if (!added || ERRORCODE() != 0) ORQH = quote;
   }
 
   // A failed write leaves the quote open; the file manager tells it.

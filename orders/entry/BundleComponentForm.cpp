@@ -8,6 +8,8 @@
 #include "frame/ReadOnlyRefusal.h"
 #include "invoices/entry/InvoiceLineAmounts.h"
 #include "orders/entry/BundleForm.h"
+#include "orders/entry/OrderRowRemoval.h"
+#include "platform/data/ErrorClass.h"
 #include "platform/data/FileManager.h"
 #include "platform/data/FileStatements.h"
 #include "platform/data/RelationManager.h"
@@ -94,6 +96,14 @@ void BundleComponentFormWindow::PRIMEFIELDS() {
   f.lineBundle() = f.bundleID();
   f.lineSequence() = NextComponentSequence;
   f.lineTaxable() = f.bundleTaxable();
+}
+
+// The component goes with its shipments undone, in one transaction; a
+// billed one stays.
+int BundleComponentFormWindow::DELETEACTION() {
+  if (Primary->Me.Errors().Message(Msg::ConfirmDelete, Primary->Me.Name()) != Button::OK) return Level::Cancel;
+  const OrderFileSet& f = kind_.files;
+  return RemoveOrderRows(f, {f.lineID()}, {}) == RowRemoval::Removed ? Level::Benign : Level::Notify;
 }
 
 int BundleComponentFormWindow::lineControl(std::string_view field) const {

@@ -1,4 +1,5 @@
 #include "orders/entry/BundleForm.h"
+#include "orders/entry/OrderRowRemoval.h"
 
 #include <algorithm>
 #include <string>
@@ -396,25 +397,10 @@ void BundleFormWindow::explode() {
   rebuildList();
 }
 
-// Takes the bundle's components away in one transaction; false when that
-// failed (told).
+// Takes the bundle's components away in one transaction, their shipments
+// undone; false when that failed or was refused (told).
 bool BundleFormWindow::removeComponents() {
-  using namespace BundleFormInternal;
-  const OrderFileSet& f = kind_.files;
-  const std::optional<std::vector<ULONG>> ids = componentsOf(f);
-  if (!ids) return false;
-  if (ids->empty()) return true;
-  return inOneTransaction(f, [&] {
-    for (ULONG id : *ids) {
-      if (!fetchLine(f, id)) continue;
-      DELETE(f.lines);
-      if (ERRORCODE() != 0) {
-        MESSAGE(ERROR() + " Deleting " + std::string(f.linesName));
-        return false;
-      }
-    }
-    return true;
-  });
+  return RemoveBundleComponents(kind_.files, kind_.files.bundleID()) == RowRemoval::Removed;
 }
 
 // Every component follows the number of bundles: its extended quantity and

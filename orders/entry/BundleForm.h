@@ -145,6 +145,7 @@ public:
   int Kill() override;
   int Ask() override;
   void PRIMEFIELDS() override;
+  int DELETEACTION() override;
   int TAKEACCEPTED() override;
   int TAKEFIELDEVENT() override;
 

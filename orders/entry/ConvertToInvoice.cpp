@@ -1,9 +1,12 @@
 // ConvertToInvoice: "Converting a Sales Order to an Invoice". What has been
 // shipped and not yet billed on the sales order in the ORHEADER buffer
-// becomes an unposted trade invoice in the invoice batch the user chooses
-// (OrderInvoice.h), which then opens in the trade invoice form for the user
-// to check and finish. Saved, the order's lines, bundles and header record
-// what was billed, in the form's own save; cancelled, the invoice goes again.
+// becomes an unposted trade invoice in the invoice batch the user chooses,
+// and the order's lines, bundles and header record what it billed, in one
+// transaction (OrderInvoice.h): an order is billed once, whatever happens
+// while the invoice is open, and a second conversion, here or at another
+// station, finds nothing left to bill. The invoice then opens in the trade
+// invoice form, in its batch, for the user to check and finish; cancelled,
+// the invoice goes again and the order's marks are put back.
 //
 // An order without a customer record first asks for one (PickCustomer): a
 // new customer made from the order's customer fields, or one on file. The
@@ -22,7 +25,7 @@
 #include "frame/CompanySetUp.h"
 #include "frame/FrameWindowManager.h"
 #include "invoices/batches/BatchShared.h"
-#include "invoices/entry/InvoiceEntryShared.h"
+#include "orders/entry/DocumentCustomer.h"
 #include "orders/entry/OrderInvoice.h"
 #include "platform/data/FileManager.h"
 #include "platform/data/FileStatements.h"
@@ -165,6 +168,9 @@ private:
 
   // ---- the conversion ----
 
+  // What the user decides comes first, so that no other station waits on
+  // the answers: the customer of an order without one, the bundles to
+  // bill. Then the invoice and the order's marks in one transaction.
   void proceed() {
     if (OrderInvoiceBatch == 0) {
       SELECT(Form.number("?MOD:BATCHID"));
@@ -174,15 +180,36 @@ private:
       SELECT(Form.number("?INVOICEDATE"));
       return;
     }
-    std::optional<OrderInvoiceWritten> written = writeInvoice();
+    std::optional<CustomerChoice> choice = chooseCustomer();
+    if (!choice) return;
+    std::optional<std::vector<ULONG>> bundles = OrderBundlesToBill(Order.ORDERID);
+    if (!bundles) return;
+    std::optional<OrderInvoiceWritten> written = writeInvoice(*choice, *bundles);
     if (!written) return;
     finishInForm(*written);
     SETRESPONSE(RequestCompleted);
   }
 
-  // The invoice, with the customer it goes to, in one transaction; nothing
-  // when the user cancelled the choice of a customer or a write failed.
-  std::optional<OrderInvoiceWritten> writeInvoice() {
+  // The customer of an order without one: a customer on file (its ID) or a
+  // new one made from the order (0). Nothing when the user cancelled.
+  struct CustomerChoice {
+    bool pick = false;
+    ULONG existing = 0;
+  };
+  std::optional<CustomerChoice> chooseCustomer() {
+    if (Order.CUSTOMERID != 0) return CustomerChoice{};
+    DECIMALVARIABLE = Decimal(0);
+    ORH = Order;
+    CallProcedure("PickCustomer");
+    if (GLOBALRESPONSE != RequestCompleted) return std::nullopt;
+    return CustomerChoice{true, static_cast<ULONG>(Decimal(DECIMALVARIABLE).toDouble())};
+  }
+
+  // The order as it stands now, the customer it goes to, the invoice and
+  // the order's marks, in one transaction; nothing when the order was
+  // billed meanwhile (told), or a write failed (told).
+  std::optional<OrderInvoiceWritten> writeInvoice(const CustomerChoice& choice, const std::vector<ULONG>& bundles) {
+    Kept = Order;
     LOGOUT(LockWait, INPURCH, ORASHD, ORDETAIL, ORHEADER, ARINVB, ARDETB, ARCUST, SYSTEMS);
     if (ERRORCODE() != 0) {
       MESSAGE(CLIP(ERROR()) + " Adding ARInvB|The invoice was not made.", "Invoice Not Made", Icon::Hand);
@@ -190,8 +217,8 @@ private:
     }
     std::optional<ARCUSTRecord> customer;
     std::optional<OrderInvoiceWritten> written;
-    if (attachCustomer(customer)) {
-      written = WriteOrderInvoice(Order, customer, static_cast<USHORT>(OrderInvoiceBatch), InvoiceDate, TODAY());
+    if (readOrderAsItStands() && notBilledInFull() && attachCustomer(choice, customer)) {
+      written = WriteOrderInvoice(Order, customer, static_cast<USHORT>(OrderInvoiceBatch), InvoiceDate, TODAY(), bundles);
     }
     if (!written) {
       ROLLBACK();
@@ -207,23 +234,38 @@ private:
     return written;
   }
 
-  // The order's customer; an order without one gets the customer the user
-  // chooses or a new one, and the order is saved linked to it. False when
-  // the user cancelled or a write failed (told).
-  bool attachCustomer(std::optional<ARCUSTRecord>& customer) {
-    Kept = Order;
+  // Another station may have billed or changed the order since it was
+  // listed.
+  bool readOrderAsItStands() {
+    CLEAR(ORHEADER);
+    ORH.ORDERID = Kept.ORDERID;
+    GET(ORHEADER, ORHEADERRecord::KEYORDERID);
+    if (ERRORCODE() != 0) {
+      MESSAGE(CLIP(ERROR()) + " Getting ORHeader");
+      return false;
+    }
+    Order = ORH;
+    return true;
+  }
+
+  bool notBilledInFull() const {
+    if (Order.Billed < 2) return true;
+    MESSAGE("This Sales Order has already been fully billed.", "Cannot Create Invoice", Icon::Asterisk);
+    return false;
+  }
+
+  // The order's customer; an order still without one gets the customer the
+  // user chose or a new one, and the order is saved linked to it. False
+  // when a write failed (told).
+  bool attachCustomer(const CustomerChoice& choice, std::optional<ARCUSTRecord>& customer) {
     if (Order.CUSTOMERID != 0) {
       CLEAR(ARCUST);
       ARC.CustomerID = Order.CUSTOMERID;
       if (ACCESS::ARCUST.TryFetch(ARC.KEYCUSTOMERID) == Level::Benign) customer = ARC;
       return true;
     }
-    DECIMALVARIABLE = Decimal(0);
-    ORH = Order;
-    CallProcedure("PickCustomer");
-    if (GLOBALRESPONSE != RequestCompleted) return false;
-    const ULONG chosen = static_cast<ULONG>(Decimal(DECIMALVARIABLE).toDouble());
-    if (chosen != 0 ? !readChosenCustomer(chosen) : !addCustomerFromOrder()) return false;
+    if (!choice.pick) return true;
+    if (choice.existing != 0 ? !readChosenCustomer(choice.existing) : !addCustomerFromOrder()) return false;
     customer = ARC;
     Order.CUSTOMERID = ARC.CustomerID;
     return saveOrder();
@@ -256,39 +298,8 @@ private:
       TellWriteFailure(CLIP(ERROR()) + " Getting Systems|The customer was not added.", "Invoice Not Made");
       return false;
     }
-    CLEAR(ARCUST);
-    if (!ReserveAutoNumber(ARCUST)) {
-      MESSAGE(CLIP(ERROR()) + " Autoincrementing ARCust");
-      return false;
-    }
-    const ULONG id = ARC.CustomerID;
-    CLEAR(ARCUST);
-    ARC.CustomerID = id;
-    ARC.CustomerName = Order.CustName;
-    ARC.Address = Order.CustAdd1;
-    ARC.Address2 = Order.CustAdd2;
-    ARC.City = Order.CustCity.view();
-    ARC.State = Order.CustState;
-    ARC.Zip = Order.CustZip;
-    ARC.Phone = Order.CustPhone;
-    ARC.Fax = Order.CustFax;
-    ARC.Email = Order.CustEmail;
-    ARC.Type = "O";
-    ARC.Active = 1;
-    ARC.PriceLevel = 1;
-    ARC.DueTerms = SYS.DefaultDueTerms;
-    ARC.DueType = SYS.DefaultDueType;
-    ARC.DueDays = SYS.DefaultDueDays;
-    ARC.DiscountTerms = SYS.DefaultDiscountTerms;
-    ARC.DiscountType = SYS.DefaultDiscountType;
-    ARC.DiscountDays = SYS.DefaultDiscountDays;
-    ARC.DiscountRate = SYS.DefaultDiscountRate;
-    ARC.TaxRate = SYS.DefaultTaxRate;
-    ARC.FinanceCharge = SYS.DefaultFinanceCharge;
-    ADD(ARCUST);
-    if (ERRORCODE() == 0) return true;
-    MESSAGE(CLIP(ERROR()) + " Inserting ARCust");
-    return false;
+    ORH = Order;
+    return AddCustomerFromBillTo(SalesOrderHeader(), true);
   }
 
   bool saveOrder() {
@@ -304,20 +315,19 @@ private:
     return false;
   }
 
-  // The invoice in the trade invoice form; its save also marks the order
-  // billed, and a cancel removes the invoice again.
+  // The invoice in the trade invoice form, in the batch it went to; a
+  // cancel removes it again and puts the order's marks back.
   void finishInForm(const OrderInvoiceWritten& written) {
     const ULONG orderID = Order.ORDERID;
-    const ULONG invoiceID = written.invoiceID;
-    InvoiceEntryShared& shared = SharedInvoiceEntry();
-    shared.WithinSave = [invoiceID, orderID] { return MarkOrderBilled(invoiceID, orderID); };
+    CLEAR(ARBATCH);
+    ARB.BatchID = static_cast<USHORT>(OrderInvoiceBatch);
+    GET(ARBATCH, ARBATCHRecord::KEYBATCHID);
     CLEAR(ARINVB);
-    ARIB.InvoiceID = invoiceID;
+    ARIB.InvoiceID = written.invoiceID;
     GET(ARINVB, ARINVBRecord::KEYINVOICEID);
     GLOBALREQUEST = ChangeRecord;
     GLOBALRESPONSE = RequestCancelled;
     CallProcedure("UpdateARInv");
-    shared.WithinSave = nullptr;
     InvoiceAddedFlag = GLOBALRESPONSE == RequestCompleted ? 1 : 0;
     if (InvoiceAddedFlag == 0) RemoveOrderInvoice(written, orderID);
     rereadOrder(orderID);

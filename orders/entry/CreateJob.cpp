@@ -35,7 +35,6 @@
 #include "platform/ui/Keys.h"
 #include "platform/ui/Requests.h"
 #include "platform/ui/WindowRuntime.h"
-#include "receivables/OrderJobAmounts.h"
 
 namespace kv {
 
@@ -74,9 +73,7 @@ public:
     proposeJobID();
     JCH.JobName = NewJobName.substr(0, 50);
     takeHandedCustomer();
-    std::vector<Decimal> sales;
-    for (const JobBudgetEntry& entry : JobBudgetList) sales.push_back(entry.salesAmount);
-    JCH.CurrentContract = JobContractAmount(sales);
+    JCH.CurrentContract = NewJobContract;
     OpenFrameWindow(Form, &Names);
     AddItem(Form.number("?CANCEL"), RequestCancelled);
     ApplyUserFont();

@@ -27,6 +27,7 @@ thread_local std::vector<JobBudgetEntry> JobBudgetList;
 thread_local std::vector<std::string> JobNotesList;
 thread_local LONG NewJobCustomerID = 0;
 thread_local std::string NewJobName;
+thread_local Decimal NewJobContract;
 
 namespace JobHandOverInternal {
 
@@ -77,16 +78,24 @@ bool FillJobHandOverFromOrder(ULONG orderID, ULONG customerID, std::string_view 
   if (!files.opened()) return false;
   std::vector<BudgetLine> lines;
   std::vector<ULONG> bundles;
+  std::vector<Decimal> sold;
   CLEAR(ORDETAIL);
   ORD.ORDERID = orderID;
   bool failed = ScanMatching(ORDETAILRecord::KEYORDERID, 1, [&] {
-                  if (ORD.TEXTFLAG == 1) JobNotesList.push_back(CLIP(ORD.TEXT.view()));
-                  else lines.push_back({std::string(ORD.CostCode.view()), CLIP(ORD.ITEMID.view()),
-                                        Decimal::fromDouble(ORD.QUANTITY, 4), Decimal(ORD.AMOUNT)});
+                  if (ORD.TEXTFLAG == 1) {
+                    JobNotesList.push_back(CLIP(ORD.TEXT.view()));
+                    return;
+                  }
+                  lines.push_back({std::string(ORD.CostCode.view()), CLIP(ORD.ITEMID.view()),
+                                   Decimal::fromDouble(ORD.QUANTITY, 4), Decimal(ORD.AMOUNT)});
+                  sold.push_back(Decimal(ORD.AMOUNT));
                 }).failed();
   CLEAR(ORASHD);
   ORA.ORDERID = orderID;
-  failed = failed || ScanMatching(ORASHDRecord::KEYORDERID, 1, [&] { bundles.push_back(ORA.ASSEMBLYID); }).failed();
+  failed = failed || ScanMatching(ORASHDRecord::KEYORDERID, 1, [&] {
+                       bundles.push_back(ORA.ASSEMBLYID);
+                       sold.push_back(Decimal(ORA.AMOUNT));
+                     }).failed();
   for (ULONG bundle : bundles) {
     CLEAR(ORDETAIL);
     ORD.ASSEMBLYID = bundle;
@@ -100,6 +109,7 @@ bool FillJobHandOverFromOrder(ULONG orderID, ULONG customerID, std::string_view 
     return false;
   }
   addLines(lines);
+  NewJobContract = JobContractAmount(sold);
   return true;
 }
 
@@ -110,15 +120,20 @@ bool FillJobHandOverFromQuote(ULONG quoteID, ULONG customerID, std::string_view 
   if (!files.opened()) return false;
   std::vector<BudgetLine> lines;
   std::vector<ULONG> bundles;
+  std::vector<Decimal> sold;
   CLEAR(ORQDET);
   ORQD.QUOTEID = quoteID;
   bool failed = ScanMatching(ORQDETRecord::KEYQUOTEID, 1, [&] {
                   lines.push_back({std::string(ORQD.CostCode.view()), CLIP(ORQD.ITEMID.view()),
                                    Decimal::fromDouble(ORQD.QUOTEQUANTITY, 4), Decimal(ORQD.QUOTEAMOUNT)});
+                  if (ORQD.TEXTFLAG != 1) sold.push_back(Decimal(ORQD.QUOTEAMOUNT));
                 }).failed();
   CLEAR(ORQASHD);
   ORQA.QUOTEID = quoteID;
-  failed = failed || ScanMatching(ORQASHDRecord::KEYQUOTEID, 1, [&] { bundles.push_back(ORQA.ASSEMBLYID); }).failed();
+  failed = failed || ScanMatching(ORQASHDRecord::KEYQUOTEID, 1, [&] {
+                       bundles.push_back(ORQA.ASSEMBLYID);
+                       sold.push_back(Decimal(ORQA.AMOUNT));
+                     }).failed();
   for (ULONG bundle : bundles) {
     CLEAR(ORQDET);
     ORQD.ASSEMBLYID = bundle;
@@ -132,6 +147,7 @@ bool FillJobHandOverFromQuote(ULONG quoteID, ULONG customerID, std::string_view 
     return false;
   }
   addLines(lines);
+  NewJobContract = JobContractAmount(sold);
   return true;
 }
 
@@ -140,6 +156,7 @@ void ClearJobHandOver() {
   JobNotesList.clear();
   NewJobCustomerID = 0;
   NewJobName.clear();
+  NewJobContract = Decimal();
 }
 
 void AddJobBudgetLine(std::string_view lineCostCode, std::string_view itemID, const Decimal& quantity,

@@ -1,7 +1,8 @@
 // What the order and quote lists hand to the window that makes a job
 // (CreateJob): the budget lines summed by cost code, cost type and
-// category, the notes made from the order's text lines, the customer and
-// the job's proposed name. Each thread has its own, filled just before the
+// category, the notes made from the order's text lines, the customer, the
+// job's proposed name and its contract: what every priced line and bundle
+// of the document sells for, with a cost code or without. Each thread has its own, filled just before the
 // window opens; they stay filled after it until the next fill.
 #pragma once
 
@@ -27,6 +28,7 @@ extern thread_local std::vector<JobBudgetEntry> JobBudgetList;
 extern thread_local std::vector<std::string> JobNotesList;
 extern thread_local LONG NewJobCustomerID;
 extern thread_local std::string NewJobName;
+extern thread_local Decimal NewJobContract;
 
 // Empties the hand-over before a list fills it.
 void ClearJobHandOver();
@@ -42,8 +44,9 @@ void AddJobBudgetLine(std::string_view lineCostCode, std::string_view itemID, co
 
 // The hand-over filled from a sales order: its text lines become notes,
 // its plain lines and its bundles' components (each with the quantity it
-// orders of the component) add to the budget; the customer and the first
-// 60 characters of the description. False when the lines could not be
+// orders of the component) add to the budget, its plain lines and its
+// bundles to the contract; the customer and the first 60 characters of the
+// description. False when the lines could not be
 // read (told).
 bool FillJobHandOverFromOrder(ULONG orderID, ULONG customerID, std::string_view description);
 

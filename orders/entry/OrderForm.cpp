@@ -9,6 +9,8 @@
 #include "frame/PrintDestinationPopup.h"
 #include "frame/ReadOnlyRefusal.h"
 #include "invoices/entry/UpdateARInvFieldRules.h"
+#include "orders/entry/OrderRowRemoval.h"
+#include "platform/data/ErrorClass.h"
 #include "platform/data/FileManager.h"
 #include "platform/data/FileStatements.h"
 #include "platform/data/Scan.h"
@@ -51,9 +53,6 @@ void restoreBuffer(const File& file, const std::vector<unsigned char>& copy) {
 
 std::string numberText(ULONG number) { return number == 0 ? std::string() : std::to_string(number); }
 
-// Whether a typed number is the proposed one: "1005" and " 1005".
-bool sameNumber(std::string_view typed, ULONG proposed) { return TRIM(typed) == numberText(proposed); }
-
 }  // namespace OrderFormInternal
 
 OrderFormWindow::OrderFormWindow(Window& window, const OrderFormKind& kind)
@@ -73,6 +72,9 @@ OrderFormWindow::OrderFormWindow(Window& window, const OrderFormKind& kind)
 int OrderFormWindow::Init() {
   if (int level = InitFrame()) return level;
   if (!openFiles()) return Level::Notify;
+  // The company's name for its documents titles the window and its forms
+  // print them, whoever opened the form.
+  ReadCompanySetUp();
   AddUpdateFile(kind_.headerFile());
   AddItem(control("?Cancel"), RequestCancelled);
   HistoryKey = KeyCode::CtrlQuote;
@@ -106,6 +108,7 @@ int OrderFormWindow::Init() {
   SetUpHelp(kind_.help);
   SetUpNavigation(Navigation, {okButton_});
   fillOnOpening();
+  readCustomerExemption();
   rebuildList();
   const OrderHeader h = header();
   ENTEREDCUSTOMER = OrderFormInternal::numberText(h.customerID);
@@ -166,6 +169,15 @@ bool OrderFormWindow::acceptingAll() const { return Form.acceptingAll(); }
 
 bool OrderFormWindow::readOnlyRefused() const { return ReadOnlyRefusal(ORREADONLY, ModuleText::SalesOrder); }
 
+void OrderFormWindow::readCustomerExemption() {
+  customerExempt_ = false;
+  const OrderHeader h = header();
+  if (h.customerID == 0) return;
+  CLEAR(ARCUST);
+  ARC.CustomerID = h.customerID;
+  customerExempt_ = ACCESS::ARCUST.TryFetch(ARC.KEYCUSTOMERID) == Level::Benign && ARC.TAXEXEMPT == 1;
+}
+
 // ---- a new record ----
 
 void OrderFormWindow::PRIMEFIELDS() {
@@ -173,22 +185,27 @@ void OrderFormWindow::PRIMEFIELDS() {
   primeNumber();
   h.date = TODAY();
   h.fob = "O";
+  h.shipToSame = 1;
   h.taxable = SYS.OrdersTaxable;
   primeOwnDefaults();
 }
 
-// The proposed number: the company's next one, blank when it is 0 or the
-// company numbers by hand.
+// The proposed number: the company's next one after the text its numbers
+// start with ("Q-510"), blank when it is 0 or the company numbers by hand.
 void OrderFormWindow::primeNumber() {
-  using namespace OrderFormInternal;
   AssignedNumber = 0;
   if (!ReadCompanySetUp() || kind_.autoNumbers() == 0) return;
   AssignedNumber = kind_.nextNumber();
-  header().number = numberText(AssignedNumber);
+  header().number = proposedNumber(AssignedNumber);
+}
+
+std::string OrderFormWindow::proposedNumber(ULONG number) const {
+  return number == 0 ? std::string() : CLIP(kind_.numberPrefix().view()) + std::to_string(number);
 }
 
 void OrderFormWindow::PRIMENEXTINSERT() {
   ENTEREDCUSTOMER = "";
+  customerExempt_ = false;
   rebuildList();
   showShipTo();
 }
@@ -232,6 +249,15 @@ int OrderFormWindow::INSERTACTION() {
   return Level::Benign;
 }
 
+// The record goes with its lines, bundles and components, their shipments
+// undone first, in one transaction; a billed order stays.
+int OrderFormWindow::DELETEACTION() {
+  if (Primary->Me.Errors().Message(Msg::ConfirmDelete, Primary->Me.Name()) != Button::OK) return Level::Cancel;
+  const RowRemoval removal = RemoveOrderDocument(kind_.files, header().id,
+                                                 [this] { return Primary->Delete(false) == Level::Benign; });
+  return removal == RowRemoval::Removed ? Level::Benign : Level::Notify;
+}
+
 // Takes the company's next number when the record still carries the one
 // proposed, and raises the counter; a number typed by hand leaves it.
 bool OrderFormWindow::takeNumber(std::string& changedFrom, std::string& changedTo) {
@@ -241,10 +267,11 @@ bool OrderFormWindow::takeNumber(std::string& changedFrom, std::string& changedT
     return false;
   }
   OrderHeader h = header();
-  if (kind_.autoNumbers() == 0 || !sameNumber(h.number.view(), AssignedNumber)) return true;
+  // " 1005" is the proposed "1005" too.
+  if (kind_.autoNumbers() == 0 || TRIM(h.number.view()) != proposedNumber(AssignedNumber)) return true;
   if (kind_.nextNumber() != AssignedNumber) {
-    changedFrom = numberText(AssignedNumber);
-    changedTo = numberText(kind_.nextNumber());
+    changedFrom = proposedNumber(AssignedNumber);
+    changedTo = proposedNumber(kind_.nextNumber());
     h.number = changedTo;
   }
   kind_.nextNumber() = kind_.nextNumber() + 1;
@@ -269,44 +296,10 @@ bool OrderFormWindow::numberHeldByAnother() {
 }
 
 // A new record that is not kept takes away the lines and bundles written
-// for it while it was open.
+// for it while it was open, with what they shipped given back.
 void OrderFormWindow::removeLinesOfUnsaved() {
-  const OrderFileSet& f = kind_.files;
   const ULONG owner = header().id;
-  if (owner == 0) return;
-  std::vector<ULONG> bundles;
-  CLEAR(f.bundles);
-  f.bundleOwner() = owner;
-  ScanResult heads = ScanMatching(f.bundlesOfOwner, 1, [&] { bundles.push_back(f.bundleID()); });
-  LOGOUT(OrderFormInternal::LockWait, {&f.lines, &f.bundles});
-  if (ERRORCODE() != 0 || heads.failed()) {
-    MESSAGE(ERROR() + " Deleting " + std::string(f.linesName));
-    return;
-  }
-  bool removed = true;
-  auto deleteMatching = [&](const Key& key, ULONG value, File& file, ULONG& (*field)(), std::string_view name) {
-    CLEAR(file);
-    field() = value;
-    std::vector<std::int64_t> positions;
-    ScanResult scan = ScanMatching(key, 1, [&] { positions.push_back(POSITION(file)); });
-    if (scan.failed()) removed = false;
-    for (std::int64_t at : positions) {
-      GET(file, at);
-      if (ERRORCODE() == 0) DELETE(file);
-      if (ERRORCODE() != 0) {
-        MESSAGE(ERROR() + " Deleting " + std::string(name));
-        removed = false;
-      }
-    }
-  };
-  deleteMatching(f.linesOfOwner, owner, f.lines, f.lineOwner, f.linesName);
-  for (ULONG bundle : bundles) deleteMatching(f.linesOfBundle, bundle, f.lines, f.lineBundle, f.linesName);
-  deleteMatching(f.bundlesOfOwner, owner, f.bundles, f.bundleOwner, f.bundlesName);
-  if (removed) {
-    COMMIT();
-  } else {
-    ROLLBACK();
-  }
+  if (owner != 0) RemoveOrderDocument(kind_.files, owner, {});
 }
 
 // ---- events ----

@@ -11,7 +11,8 @@
 // (receivables/OrderAmounts.h), the line list with its commands and moves
 // (OrderLineList.h, OrderLineOrder.h), ship-to and notes, the checks of OK,
 // and repetitive insert. A new record that is cancelled takes the lines and
-// bundles written for it away with it.
+// bundles written for it away with it; a deleted one takes them too, with
+// the stock its shipments committed given back (OrderRowRemoval.h).
 #pragma once
 
 #include <functional>
@@ -55,6 +56,7 @@ struct OrderFormKind {
   const char* dateFields[3];
   BYTE& (*autoNumbers)();    // the company's switch and counter (SYSTEMS)
   ULONG& (*nextNumber)();
+  STRING<10>& (*numberPrefix)();  // what the company's numbers start with
 };
 
 // A row of the list as the window shows it.
@@ -80,6 +82,7 @@ public:
   void PRIMEFIELDS() override;
   void PRIMENEXTINSERT() override;
   int INSERTACTION() override;
+  int DELETEACTION() override;
   int TAKEACCEPTED() override;
   int TAKEFIELDEVENT() override;
 
@@ -138,9 +141,11 @@ private:
   bool openFiles();
   void closeFiles();
   void primeNumber();
+  std::string proposedNumber(ULONG number) const;
   bool takeNumber(std::string& changedFrom, std::string& changedTo);
   bool numberHeldByAnother();
   void removeLinesOfUnsaved();
+  void readCustomerExemption();
 
   void enteredCustomerAccepted();
   void customerIDAccepted();
@@ -172,6 +177,8 @@ private:
   std::optional<OpenedFor> header_;
   std::optional<OpenedFor> files_;
   bool savedWhileOpen_ = false;
+  // The customer is exempt from sales tax: nothing of the record is taxed.
+  bool customerExempt_ = false;
   int list_ = 0;
   int okButton_ = 0;
 };

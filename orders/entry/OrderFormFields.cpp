@@ -100,7 +100,8 @@ void OrderFormWindow::pickCustomer() {
 }
 
 // The customer in the ARCUST buffer fills the bill-to block and brings its
-// tax code, or its rate when it has none.
+// terms and its tax code, or its rate when it has none; a customer exempt
+// from sales tax is not taxed at all.
 void OrderFormWindow::takeCustomer() {
   OrderHeader h = header();
   h.customerID = ARC.CustomerID;
@@ -114,6 +115,8 @@ void OrderFormWindow::takeCustomer() {
   h.custPhone = ARC.Phone.view();
   h.custFax = ARC.Fax.view();
   h.custEmail = ARC.Email.view();
+  if (!ARC.DueTerms.empty()) h.terms = ARC.DueTerms.view();
+  customerExempt_ = ARC.TAXEXEMPT == 1;
   bool companyRateUnread = false;
   if (std::optional<REAL> rate =
           ARC.TaxCode.empty() ? std::nullopt : OrderTaxCodeRate(ARC.TaxCode.view(), &companyRateUnread)) {
@@ -127,8 +130,9 @@ void OrderFormWindow::takeCustomer() {
   }
   // The rate the customer brings marks the record taxable; a rate of 0
   // leaves the flag as it was.
-  if (h.taxPercent != 0) h.taxable = 1;
-  recomputeTax();
+  if (customerExempt_) h.taxable = 0;
+  else if (h.taxPercent != 0) h.taxable = 1;
+  rebuildList();
   DISPLAY();
 }
 
@@ -158,6 +162,7 @@ void OrderFormWindow::takeContact() {
   h.custPhone = CMM.Phone.view();
   h.custFax = CMM.Fax.view();
   h.customerID = 0;
+  customerExempt_ = false;
   ENTEREDCUSTOMER = "";
   DISPLAY();
 }

@@ -7,8 +7,8 @@
 
 #include "frame/ReadOnlyRefusal.h"
 #include "orders/entry/OrderForm.h"
+#include "orders/entry/OrderRowRemoval.h"
 #include "platform/data/FileStatements.h"
-#include "platform/data/Scan.h"
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Message.h"
 #include "platform/runtime/Procedures.h"
@@ -38,12 +38,6 @@ bool fetchBundle(const OrderFileSet& f, ULONG bundleID) {
   return ERRORCODE() == 0;
 }
 
-// Deletes the record in the buffer; a failure is told and the work goes on.
-void deleteHere(File& file, std::string_view name) {
-  DELETE(file);
-  if (ERRORCODE() != 0) MESSAGE(ERROR() + " Deleting " + std::string(name));
-}
-
 }  // namespace OrderFormLinesInternal
 
 void OrderFormWindow::rebuildList(const OrderRowRef* highlight) {
@@ -65,7 +59,8 @@ void OrderFormWindow::rebuildList(const OrderRowRef* highlight) {
   }
   if (list_) Form[list_].selected = chosen != 0 ? chosen : (rows_.empty() ? 0 : 1);
   h.subtotal = list ? list->sums.subtotal : Decimal();
-  TaxableSubtotal = list ? list->sums.taxable : Decimal();
+  // An exempt customer's lines are not taxed, whatever their mark.
+  TaxableSubtotal = list && !customerExempt_ ? list->sums.taxable : Decimal();
   recomputeTax();
 }
 
@@ -147,19 +142,10 @@ void OrderFormWindow::deleteLine() {
               "&Yes|&No") != 1) {
     return;
   }
-  const OrderFileSet& f = kind_.files;
   if (row->kind == OrderRowKind::Line) {
-    if (fetchLine(f, row->detailID)) deleteHere(f.lines, f.linesName);
+    RemoveOrderRows(kind_.files, {row->detailID}, {});
   } else {
-    std::vector<ULONG> components;
-    CLEAR(f.lines);
-    f.lineBundle() = row->bundleID;
-    ScanResult scan = ScanMatching(f.linesOfBundle, 1, [&] { components.push_back(f.lineID()); });
-    if (scan.failed()) MESSAGE(ERROR() + " Deleting " + std::string(f.linesName));
-    for (ULONG id : components) {
-      if (fetchLine(f, id)) deleteHere(f.lines, f.linesName);
-    }
-    if (fetchBundle(f, row->bundleID)) deleteHere(f.bundles, f.bundlesName);
+    RemoveOrderRows(kind_.files, {}, {row->bundleID});
   }
   rebuildList();
 }

@@ -12,7 +12,7 @@ OrderHeader SalesOrderHeader() {
           ORH.ShipToAdd2,  ORH.ShipToCity,    ORH.ShipToState,   ORH.ShipToZip,   ORH.TYPE,
           ORH.Status,      ORH.OrderDate,     ORH.ORDERREQUIREDDATE, ORH.Description, ORH.FOB,
           ORH.ORDERSUBTOTAL, ORH.TAXABLE,     ORH.TAXPERCENT,    ORH.TaxCode,     ORH.TAX,
-          ORH.SHIPPING,    ORH.OTHER,         ORH.AMOUNT,        ORH.ORDERRELEASEDATE};
+          ORH.SHIPPING,    ORH.OTHER,         ORH.AMOUNT,        ORH.ORDERRELEASEDATE, ORH.Terms};
 }
 
 OrderHeader QuoteHeader() {
@@ -22,7 +22,7 @@ OrderHeader QuoteHeader() {
           ORQH.ShipToAdd2,  ORQH.ShipToCity,   ORQH.ShipToState, ORQH.ShipToZip,   ORQH.TYPE,
           ORQH.Status,      ORQH.QuoteDate,    ORQH.QUOTEREQUIREDDATE, ORQH.Description, ORQH.FOB,
           ORQH.QUOTESUBTOTAL, ORQH.TAXABLE,    ORQH.TAXPERCENT,  ORQH.TaxCode,     ORQH.TAX,
-          ORQH.SHIPPING,    ORQH.OTHER,        ORQH.AMOUNT,      ORQH.QuoteExpirationDate};
+          ORQH.SHIPPING,    ORQH.OTHER,        ORQH.AMOUNT,      ORQH.QuoteExpirationDate, ORQH.Terms};
 }
 
 ShipToLines ShipToDisplayLines(const OrderHeader& h) {

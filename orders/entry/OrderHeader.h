@@ -47,6 +47,7 @@ struct OrderHeader {
   DECIMAL<15, 2>& other;
   DECIMAL<15, 2>& amount;
   DATE& lastDate;  // the order's release date, the quote's expiry
+  STRING<20>& terms;
 };
 
 // This thread's ORHEADER buffer.

@@ -27,8 +27,6 @@ namespace kv {
 
 namespace OrderInvoiceInternal {
 
-// The mark of a bundle whose invoice waits in the invoice form.
-constexpr ULONG BillingUnderWay = 999999;
 constexpr LONG DaysToPayWithoutTerms = 30;
 
 // Tells a failed write or read ("<error> Saving ORAsHd"); false then.
@@ -98,16 +96,64 @@ bool saveBundle(const ORASHDRecord& bundle) {
   return held(" Saving ORAsHd");
 }
 
+// Whether an earlier invoice billed anything of the order: a line or a
+// bundle it marked.
+bool billedBefore(const std::vector<ORDETAILRecord>& lines, const std::vector<ORASHDRecord>& bundles) {
+  for (const ORDETAILRecord& line : lines) {
+    if (line.TEXTFLAG != 1 && (line.QUANTITYBILLED != 0 || line.Status == 3)) return true;
+  }
+  for (const ORASHDRecord& bundle : bundles) {
+    if (bundle.INVOICEID != 0) return true;
+  }
+  return false;
+}
+
+bool contains(const std::vector<ULONG>& ids, ULONG id) {
+  for (ULONG each : ids) {
+    if (each == id) return true;
+  }
+  return false;
+}
+
+// A bundle not filled whole is billed now when the user says so: one filled
+// in part, and one none of whose components has shipped.
+bool billBundleNow(const ORASHDRecord& bundle, const std::vector<ORDETAILRecord>& components) {
+  bool shipped = false;
+  for (const ORDETAILRecord& c : components) shipped = shipped || c.QUANTITYSHIPPED != 0;
+  const std::string what = "The line item ordering Bundle Item " + CLIP(bundle.ITEMID.view()) + " in a quantity of " +
+                           Decimal(bundle.QUANTITY).normalized().toString();
+  if (shipped) {
+    return MESSAGE(what + " has been partially filled |and has not been billed yet.  Would you like to bill for "
+                          "|this line item at this time?",
+                   "Bill for Partially Filled Bundle?", Icon::Question, "&Yes|&No") == 1;
+  }
+  return MESSAGE(what + " has not been filled |and has not been billed yet.  Would you like to bill for |this line "
+                        "item at this time?",
+                 "Bill for Unfilled Bundle?", Icon::Question, "&Yes|&No") == 1;
+}
+
 class InvoiceWriter {
 public:
-  InvoiceWriter(const ORHEADERRecord& order, const std::optional<ARCUSTRecord>& customer)
-      : order_(order), customer_(customer) {}
+  InvoiceWriter(const ORHEADERRecord& order, const std::optional<ARCUSTRecord>& customer,
+                const std::vector<ULONG>& bundles)
+      : order_(order), customer_(customer), exempt_(customer && customer->TAXEXEMPT == 1), chosen_(bundles) {}
 
   std::optional<OrderInvoiceWritten> write(USHORT batchID, LONG invoiceDate, LONG today) {
-    if (!readCompany() || !startHeader(batchID, invoiceDate, today) || !writeDirectLines() || !writeBundles()) {
+    std::optional<std::vector<ORDETAILRecord>> lines = orderLines(order_.ORDERID);
+    std::optional<std::vector<ORASHDRecord>> bundles = orderBundles(order_.ORDERID);
+    if (!lines || !bundles || !readCompany()) return std::nullopt;
+    const bool first = !billedBefore(*lines, *bundles);
+    if (!startHeader(batchID, invoiceDate, today, first) || !writeDirectLines(*lines) || !writeBundles(*bundles)) {
       return std::nullopt;
     }
-    return finishHeader();
+    if (!billsSomething_) {
+      MESSAGE("This Sales Order has no fulfilled line items that |have not yet been billed. An AR Invoice can only "
+              "be |created for fulfilled line items.",
+              "Cannot Create Invoice", Icon::Asterisk);
+      return std::nullopt;
+    }
+    if (!finishHeader() || !markOrderBilled(*lines)) return std::nullopt;
+    return written_;
   }
 
 private:
@@ -153,7 +199,10 @@ private:
     return DueDateFromTerms(invoiceDate, customer_->DueType.view()[0], customer_->DueDays).value_or(plain);
   }
 
-  bool startHeader(USHORT batchID, LONG invoiceDate, LONG today) {
+  // The header as the order gives it; its freight and miscellaneous charges
+  // only on the `first` invoice made from it, and the customer's terms, by
+  // which it falls due.
+  bool startHeader(USHORT batchID, LONG invoiceDate, LONG today, bool first) {
     CLEAR(ARINVB);
     if (!ReserveAutoNumber(ARINVB)) return held(" Autoincrementing ARInvB");
     const ULONG id = ARIB.InvoiceID;
@@ -165,7 +214,8 @@ private:
     shipTo();
     ARIB.WorkOrder = order_.OrderNumber.view().substr(0, 15);
     ARIB.PurchaseOrderID = order_.PurchaseOrder.view().substr(0, 15);
-    ARIB.Terms = order_.Terms;
+    ARIB.Terms = customer_ && !customer_->DueTerms.empty() ? customer_->DueTerms.view() : order_.Terms.view();
+    ARIB.Description = order_.Description.view();
     ARIB.SalesRep = order_.SalesRep;
     ARIB.ShipVia = order_.ShipVia;
     ARIB.FOB = order_.FOB == "O" ? 1 : order_.FOB == "D" ? 2 : 0;
@@ -177,8 +227,8 @@ private:
     ARIB.ARAccount = company_.DefaultARAccount;
     ARIB.IncomeAccount = company_.DefaultIncomeAccount;
     ARIB.MEMO = company_.DEFAULTARMEMO;
-    ARIB.FREIGHT = order_.SHIPPING;
-    ARIB.MISCCHARGE = order_.OTHER;
+    ARIB.FREIGHT = first ? Decimal(order_.SHIPPING) : Decimal();
+    ARIB.MISCCHARGE = first ? Decimal(order_.OTHER) : Decimal();
     ARIB.ORHID = order_.ORDERID;
     header_ = ARIB;
     return true;
@@ -254,7 +304,7 @@ private:
     ARDB.UNITPRICE = line.UNITPRICE;
     ARDB.AMOUNT = LineAmount(quantity, line.UNITPRICE);
     ARDB.TOTALAMOUNT = ARDB.AMOUNT;
-    ARDB.TAXABLE = line.TAXABLE;
+    ARDB.TAXABLE = exempt_ ? 0 : line.TAXABLE;
     ARDB.IncomeAccount = header_.IncomeAccount;
     ARDB.CostCode = line.CostCode;
     ARDB.ORDID = line.DETAILID;
@@ -262,36 +312,23 @@ private:
     ARDB.TEXT = line.TEXT;
     inventoryFields(line);
     if (!line.LOCATIONID.empty()) ARDB.COSTOFGOODSSOLD = line.DISCOUNT;
+    if (line.TEXTFLAG != 1 && !quantity.isZero()) billsSomething_ = true;
     if (!addLine()) return false;
     return line.TEXTFLAG == 1 || moveSerialUnits(line, ARDB.DETAILID);
   }
 
-  bool writeDirectLines() {
-    std::optional<std::vector<ORDETAILRecord>> lines = orderLines(order_.ORDERID);
-    if (!lines) return false;
-    for (const ORDETAILRecord& line : *lines) {
+  bool writeDirectLines(const std::vector<ORDETAILRecord>& lines) {
+    for (const ORDETAILRecord& line : lines) {
       if (inventoryLine(line) && (line.Status == 3 || !somethingToBill(line))) continue;
       if (!writeDirectLine(line)) return false;
     }
     return true;
   }
 
-  // A bundle filled in part is billed when the user says so; one whose
-  // components shipped nothing, or one filled whole, without a question.
-  static bool billBundle(const ORASHDRecord& bundle, const std::vector<ORDETAILRecord>& components) {
-    if (bundle.FILLSTATUS == 2) return true;
-    bool shipped = false;
-    for (const ORDETAILRecord& c : components) shipped = shipped || c.QUANTITYSHIPPED != 0;
-    if (!shipped) return true;
-    return MESSAGE("The line item ordering Bundle Item " + CLIP(bundle.ITEMID.view()) + " in a quantity of " +
-                       Decimal(bundle.QUANTITY).normalized().toString() + " has been partially filled |" +
-                       "and has not been billed yet.  Would you like to bill for |this line item at this time?",
-                   "Bill for Partially Filled Bundle?", Icon::Question, "&Yes|&No") == 1;
-  }
-
   bool writeBundle(ORASHDRecord bundle, const std::vector<ORDETAILRecord>& components) {
-    bundle.INVOICEID = BillingUnderWay;
+    bundle.INVOICEID = header_.InvoiceID;
     if (!saveBundle(bundle)) return false;
+    billsSomething_ = true;
     CLEAR(ARDETB);
     ARDB.ItemID = bundle.ITEMID;
     ARDB.Description = bundle.Description.view();
@@ -300,7 +337,7 @@ private:
     ARDB.UNITPRICE = bundle.UNITPRICE;
     ARDB.AMOUNT = bundle.AMOUNT;
     ARDB.TOTALAMOUNT = bundle.AMOUNT;
-    ARDB.TAXABLE = bundle.TAXABLE;
+    ARDB.TAXABLE = exempt_ ? 0 : bundle.TAXABLE;
     ARDB.IncomeAccount = header_.IncomeAccount;
     if (!addLine()) return false;
     for (const ORDETAILRecord& c : components) {
@@ -318,34 +355,81 @@ private:
     return true;
   }
 
-  bool writeBundles() {
-    std::optional<std::vector<ORASHDRecord>> bundles = orderBundles(order_.ORDERID);
-    if (!bundles) return false;
-    for (const ORASHDRecord& bundle : *bundles) {
-      if (bundle.INVOICEID != 0) continue;
+  // The bundles the user chose that no invoice has billed meanwhile.
+  bool writeBundles(const std::vector<ORASHDRecord>& bundles) {
+    for (const ORASHDRecord& bundle : bundles) {
+      if (bundle.INVOICEID != 0 || !contains(chosen_, bundle.ASSEMBLYID)) continue;
       std::optional<std::vector<ORDETAILRecord>> components = bundleComponents(bundle.ASSEMBLYID);
-      if (!components) return false;
-      if (billBundle(bundle, *components) && !writeBundle(bundle, *components)) return false;
+      if (!components || !writeBundle(bundle, *components)) return false;
     }
     return true;
   }
 
-  std::optional<OrderInvoiceWritten> finishHeader() {
+  bool finishHeader() {
     const InvoiceLineSums sums = SumInvoiceLines(header_.InvoiceID);
-    if (!sums.complete) {
-      held(" Getting ARDetB");
-      return std::nullopt;
-    }
+    if (!sums.complete) return held(" Getting ARDetB");
     ARIB = header_;
-    ConvertedOrderInvoiceAmounts(ARIB, sums, customer_ && customer_->TAXEXEMPT == 1, order_.TAXPERCENT);
+    ConvertedOrderInvoiceAmounts(ARIB, sums, exempt_, order_.TAXPERCENT);
     ADD(ARINVB);
-    if (!held(" Adding ARInvB")) return std::nullopt;
+    if (!held(" Adding ARInvB")) return false;
+    header_ = ARIB;
     written_.invoiceID = ARIB.InvoiceID;
-    return written_;
+    return true;
+  }
+
+  // Each direct line billed what was shipped, a line billed in full is
+  // status 3, the components of the bundles billed here are billed whole,
+  // and the order's billing state follows (0 none, 1 partly, 2 fully
+  // billed). What each mark changed is kept, to be put back on a cancel.
+  bool markOrderBilled(const std::vector<ORDETAILRecord>& lines) {
+    bool all = true, some = false;
+    for (ORDETAILRecord line : lines) {
+      if (line.TEXTFLAG == 1 || line.Status == 3) continue;
+      const double unbilled = line.EXTQUANTITY - line.QUANTITYBILLED;
+      if (line.EXTQUANTITY < 0 ? unbilled >= 0 : unbilled <= 0) continue;
+      written_.lines.push_back({line.DETAILID, line.QUANTITYBILLED, line.Status});
+      line.QUANTITYBILLED = line.QUANTITYSHIPPED;
+      const bool whole = line.EXTQUANTITY < 0 ? line.QUANTITYBILLED <= line.EXTQUANTITY
+                                              : line.QUANTITYBILLED >= line.EXTQUANTITY;
+      if (whole) line.Status = 3;
+      if (!saveLine(line)) return false;
+      if (whole) some = true;
+      else all = false;
+    }
+    std::optional<std::vector<ORASHDRecord>> bundles = orderBundles(order_.ORDERID);
+    if (!bundles) return false;
+    for (const ORASHDRecord& bundle : *bundles) {
+      if (bundle.INVOICEID == header_.InvoiceID && !markComponentsBilled(bundle.ASSEMBLYID)) return false;
+      if (bundle.INVOICEID == 0) all = false;
+      else some = true;
+    }
+    CLEAR(ORHEADER);
+    ORH.ORDERID = order_.ORDERID;
+    GET(ORHEADER, ORHEADERRecord::KEYORDERID);
+    if (!held(" Getting ORHeader")) return false;
+    written_.billed = ORH.Billed;
+    ORH.Billed = all ? 2 : some ? 1 : 0;
+    PUT(ORHEADER);
+    return held(" Saving ORHeader");
+  }
+
+  bool markComponentsBilled(ULONG assemblyID) {
+    std::optional<std::vector<ORDETAILRecord>> components = bundleComponents(assemblyID);
+    if (!components) return false;
+    for (ORDETAILRecord c : *components) {
+      if (c.TEXTFLAG == 1) continue;
+      written_.lines.push_back({c.DETAILID, c.QUANTITYBILLED, c.Status});
+      c.QUANTITYBILLED = c.EXTQUANTITY;
+      if (!saveLine(c)) return false;
+    }
+    return true;
   }
 
   const ORHEADERRecord& order_;
   const std::optional<ARCUSTRecord>& customer_;
+  const bool exempt_;
+  const std::vector<ULONG>& chosen_;
+  bool billsSomething_ = false;
   SYSTEMSRecord company_{};
   ARINVBRecord header_{};
   OrderInvoiceWritten written_;
@@ -388,96 +472,70 @@ bool giveUnitsBack(const std::vector<MovedSerialUnit>& units) {
   return true;
 }
 
-bool unmarkBundles(ULONG orderID) {
+// The marks of the cancelled invoice put back: its bundles unbilled, each
+// line as it was, the order's billing state as it was.
+bool unmarkOrder(const OrderInvoiceWritten& invoice, ULONG orderID) {
   std::optional<std::vector<ORASHDRecord>> bundles = orderBundles(orderID);
   if (!bundles) return false;
   for (ORASHDRecord bundle : *bundles) {
-    if (bundle.INVOICEID != BillingUnderWay) continue;
+    if (bundle.INVOICEID != invoice.invoiceID) continue;
     bundle.INVOICEID = 0;
     if (!saveBundle(bundle)) return false;
   }
-  return true;
-}
-
-// Where the billing of the order stands after the invoice.
-struct BilledState {
-  bool all = true;
-  bool some = false;
-};
-
-bool markLines(ULONG orderID, BilledState& state) {
-  std::optional<std::vector<ORDETAILRecord>> lines = orderLines(orderID);
-  if (!lines) return false;
-  for (ORDETAILRecord line : *lines) {
-    if (line.TEXTFLAG == 1 || line.Status == 3) continue;
-    const double unbilled = line.EXTQUANTITY - line.QUANTITYBILLED;
-    if (line.EXTQUANTITY < 0 ? unbilled >= 0 : unbilled <= 0) continue;
-    line.QUANTITYBILLED = line.QUANTITYSHIPPED;
-    const bool whole = line.EXTQUANTITY < 0 ? line.QUANTITYBILLED <= line.EXTQUANTITY
-                                            : line.QUANTITYBILLED >= line.EXTQUANTITY;
-    if (whole) line.Status = 3;
-    if (!saveLine(line)) return false;
-    if (whole) state.some = true;
-    else state.all = false;
+  for (const UnbilledLine& was : invoice.lines) {
+    CLEAR(ORDETAIL);
+    ORD.DETAILID = was.detailID;
+    GET(ORDETAIL, ORDETAILRecord::KEYDETAILID);
+    if (ERRORCODE() == ErrorCode::RecordNotFound) continue;
+    if (!held(" Getting ORDetail")) return false;
+    ORD.QUANTITYBILLED = was.quantityBilled;
+    ORD.Status = was.status;
+    PUT(ORDETAIL);
+    if (!held(" Saving ORDetail")) return false;
   }
-  return true;
-}
-
-bool markBundles(ULONG invoiceID, ULONG orderID, BilledState& state) {
-  std::optional<std::vector<ORASHDRecord>> bundles = orderBundles(orderID);
-  if (!bundles) return false;
-  for (ORASHDRecord bundle : *bundles) {
-    if (bundle.INVOICEID == BillingUnderWay) {
-      bundle.INVOICEID = invoiceID;
-      if (!saveBundle(bundle)) return false;
-    }
-    if (bundle.INVOICEID == invoiceID) {
-      std::optional<std::vector<ORDETAILRecord>> components = bundleComponents(bundle.ASSEMBLYID);
-      if (!components) return false;
-      for (ORDETAILRecord c : *components) {
-        if (c.TEXTFLAG == 1) continue;
-        c.QUANTITYBILLED = c.EXTQUANTITY;
-        if (!saveLine(c)) return false;
-      }
-    }
-    if (bundle.INVOICEID == 0) state.all = false;
-    else state.some = true;
-  }
-  return true;
+  CLEAR(ORHEADER);
+  ORH.ORDERID = orderID;
+  GET(ORHEADER, ORHEADERRecord::KEYORDERID);
+  if (ERRORCODE() == ErrorCode::RecordNotFound) return true;
+  if (!held(" Getting ORHeader")) return false;
+  ORH.Billed = invoice.billed;
+  PUT(ORHEADER);
+  return held(" Saving ORHeader");
 }
 
 }  // namespace OrderInvoiceInternal
 
+std::optional<std::vector<ULONG>> OrderBundlesToBill(ULONG orderID) {
+  using namespace OrderInvoiceInternal;
+  std::optional<std::vector<ORASHDRecord>> bundles = orderBundles(orderID);
+  if (!bundles) return std::nullopt;
+  std::vector<ULONG> chosen;
+  for (const ORASHDRecord& bundle : *bundles) {
+    if (bundle.INVOICEID != 0) continue;
+    std::optional<std::vector<ORDETAILRecord>> components = bundleComponents(bundle.ASSEMBLYID);
+    if (!components) return std::nullopt;
+    if (bundle.FILLSTATUS == 2 || billBundleNow(bundle, *components)) chosen.push_back(bundle.ASSEMBLYID);
+  }
+  return chosen;
+}
+
 std::optional<OrderInvoiceWritten> WriteOrderInvoice(const ORHEADERRecord& order,
                                                      const std::optional<ARCUSTRecord>& customer, USHORT batchID,
-                                                     LONG invoiceDate, LONG today) {
-  OrderInvoiceInternal::InvoiceWriter writer(order, customer);
+                                                     LONG invoiceDate, LONG today, const std::vector<ULONG>& bundles) {
+  OrderInvoiceInternal::InvoiceWriter writer(order, customer, bundles);
   return writer.write(batchID, invoiceDate, today);
 }
 
 bool RemoveOrderInvoice(const OrderInvoiceWritten& invoice, ULONG orderID) {
   using namespace OrderInvoiceInternal;
-  LOGOUT(5, INPURCH, ORASHD, ARINVB, ARDETB);
+  LOGOUT(5, INPURCH, ORASHD, ORDETAIL, ORHEADER, ARINVB, ARDETB);
   if (!held(" Deleting ARInvB")) return false;
-  if (!removeInvoiceLines(invoice.invoiceID) || !giveUnitsBack(invoice.units) || !unmarkBundles(orderID)) {
+  if (!removeInvoiceLines(invoice.invoiceID) || !giveUnitsBack(invoice.units) || !unmarkOrder(invoice, orderID)) {
     ROLLBACK();
     return false;
   }
   COMMIT();
   return held(" Deleting ARInvB");
-}
-
-bool MarkOrderBilled(ULONG invoiceID, ULONG orderID) {
-  using namespace OrderInvoiceInternal;
-  BilledState state;
-  if (!markLines(orderID, state) || !markBundles(invoiceID, orderID, state)) return false;
-  CLEAR(ORHEADER);
-  ORH.ORDERID = orderID;
-  GET(ORHEADER, ORHEADERRecord::KEYORDERID);
-  if (!held(" Getting ORHeader")) return false;
-  ORH.Billed = state.all ? 2 : state.some ? 1 : 0;
-  PUT(ORHEADER);
-  return held(" Saving ORHeader");
 }
 
 }  // namespace kv

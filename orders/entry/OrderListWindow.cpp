@@ -4,6 +4,7 @@
 #include "frame/SendToList.h"
 #include "platform/data/FileStatements.h"
 #include "platform/runtime/Globals.h"
+#include "platform/runtime/Message.h"
 #include "platform/runtime/Procedures.h"
 #include "platform/ui/Events.h"
 #include "platform/ui/Keys.h"
@@ -106,7 +107,29 @@ void OrderListWindow::listPopup() {
   if (popup.Ask() == "SendTo") POST(Event::Accepted, sendToButton);
 }
 
-bool OrderListWindow::fetchHighlighted() { return Browse.Records() > 0 && Browse.UpdateViewRecord(); }
+bool OrderListWindow::fetchHighlighted() {
+  if (Browse.Records() == 0 || !Browse.UpdateViewRecord()) return false;
+  const std::string typed = TRIM(Locators.Typed);
+  if (typed.empty() || Browse.Choice() != locatedRow) return true;
+  const std::string number = TRIM(kind_.number());
+  if (UPPER(number.substr(0, typed.size())) == UPPER(typed)) return true;
+  MESSAGE(std::string(kind_.documentName) + " " + typed + " is not in the list: " + std::string(kind_.hiddenWhen),
+          "Not Listed", Icon::Asterisk);
+  // Told once: the highlighted row is the one the next action works on.
+  Locators.Reset();
+  LocatorText = "";
+  locatedRow = 0;
+  DISPLAY(locatorEntry);
+  return false;
+}
+
+void OrderListWindow::keepAskedFor(const std::string& number) {
+  if (Browse.Records() > 0 && Browse.UpdateViewRecord() && TRIM(kind_.number()) == TRIM(number)) return;
+  Locators.Typed = TRIM(number);
+  LocatorText = Locators.Typed;
+  locatedRow = Browse.Choice();
+  DISPLAY(locatorEntry);
+}
 
 void OrderListWindow::refill() {
   Browse.FETCH();

@@ -25,6 +25,11 @@ struct OrderListKind {
   RELATIONMANAGER& (*headerFile)();
   std::string_view help;         // "html/SO_Sales_Orders.htm"
   std::string_view sendToFolder; // under the user's application data: "Sales Orders"
+  std::string (*number)();       // the record's number in the header buffer
+  // Why a record the locator was sent to is not listed: "Sales Order
+  // SO-1009 is not in the list:" and this text follow.
+  std::string_view documentName;  // "Sales Order"
+  std::string_view hiddenWhen;
 };
 
 class OrderListWindow : public RecordListWindow {
@@ -48,8 +53,16 @@ protected:
   // A change the list refuses before the form opens (told).
   virtual bool changeRefused() { return false; }
 
-  // The highlighted row's record in the header buffer; false on an empty list.
+  // The highlighted row's record in the header buffer; false on an empty
+  // list, and when the row is where the locator landed for a number that
+  // is not listed (told, and the locator cleared): an action never falls
+  // unasked on another record than the one the user asked for.
   bool fetchHighlighted();
+  // After the list was read again: when the record `number` the user
+  // worked on is no longer the highlighted one (it left the list), the
+  // locator holds its number, so that the next action says it is not
+  // listed rather than fall on the row that took its place.
+  void keepAskedFor(const std::string& number);
   // The list read again from the start, with its count and send-to button.
   void refill();
   // The list read again, the given record highlighted when it still shows.

@@ -33,8 +33,9 @@ FILEMANAGER& managerOf(File& file) { return file.access(); }
 // it all back and is told.
 template <class Work>
 bool inOneTransaction(Work work) {
-  OpenedFor files({&managerOf(ORDETAIL), &managerOf(ORSHIP), &managerOf(INMASTER), &managerOf(INITEM),
-                   &managerOf(INPURCH), &managerOf(INLOC), &managerOf(INBIN)});
+  std::vector<FILEMANAGER*> managers;
+  for (File* file : OrderShipmentFiles()) managers.push_back(&managerOf(*file));
+  OpenedFor files(managers);
   if (!files.opened()) return false;
   LOGOUT(LockWait, ORDETAIL, ORSHIP, INMASTER, INITEM, INPURCH);
   if (ERRORCODE() != 0) {
@@ -176,7 +177,11 @@ TagOutcome TagOrderLineFilled(ULONG detailID) {
     ORS.BinID = ORD.BINID;
     ADD(ORSHIP);
     ThrowOnFileError("Inserting ORShip");
-    totalLine();
+    // Tagged, the line is shipped in full, whatever shipments its earlier
+    // shipped quantity came without.
+    ORD.Status = 2;
+    ORD.QUANTITYBACKORDERED = 0;
+    ORD.QUANTITYSHIPPED = ORD.EXTQUANTITY;
     dropBackorderNote();
     PUT(ORDETAIL);
     ThrowOnFileError("Saving ORDetail");
@@ -203,6 +208,36 @@ std::vector<ShipmentSerial> ShipmentSerials(std::string_view itemID, std::string
   std::sort(serials.begin(), serials.end(),
             [](const ShipmentSerial& a, const ShipmentSerial& b) { return a.serialNumber < b.serialNumber; });
   return serials;
+}
+
+std::vector<File*> OrderShipmentFiles() { return {&ORDETAIL, &ORSHIP, &INMASTER, &INITEM, &INPURCH, &INLOC, &INBIN}; }
+
+void UndoLineShipments() {
+  using namespace OrderShipmentsInternal;
+  const ORDETAILRecord line = ORD;
+  std::vector<ORSHIPRecord> shipments;
+  CLEAR(ORSHIP);
+  ORS.DETAILID = line.DETAILID;
+  if (ScanMatching(ORS.KEYDETAILID, 1, [&] { shipments.push_back(ORS); }).failed()) {
+    throw FileStepFailed{ERROR() + " Getting ORShip"};
+  }
+  if (shipments.empty()) return;
+  const bool inventory = IsInventoryItem(line.ITEMID.view());
+  const bool serialized = inventory && INM.Serialized == 1;
+  for (const ORSHIPRecord& shipment : shipments) {
+    if (inventory && shipment.RELIEVEINVENTORY == 1 && shipment.QUANTITYSHIPPED != 0) {
+      commit(line.ITEMID.view(), shipment.LocationID.view(), shipment.BinID.view(),
+             -quantityOf(shipment.QUANTITYSHIPPED), false);
+    }
+    CLEAR(ORSHIP);
+    ORS.RECORDID = shipment.RECORDID;
+    GET(ORSHIP, ORS.KEYRECORDID);
+    ThrowOnFileError("Getting ORShip");
+    DELETE(ORSHIP);
+    ThrowOnFileError("Deleting ORShip");
+  }
+  if (serialized) releaseSerials(line.DETAILID, line.ITEMID.view());
+  ORD = line;
 }
 
 std::optional<Decimal> QuantityLeftToShip(ULONG except) {

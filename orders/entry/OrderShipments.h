@@ -71,6 +71,18 @@ std::vector<ShipmentSerial> ShipmentSerials(std::string_view itemID, std::string
 bool SaveOrderShipment(const std::optional<ORSHIPRecord>& before, const std::optional<ORSHIPRecord>& after,
                        const std::vector<ShipmentSerial>& serials, std::string* refusal = nullptr);
 
+// Undoes every shipment of the line in the ORDETAIL buffer (a line that is
+// to go), inside the caller's transaction over the shipment files (open,
+// as OrderShipmentFiles opens them): what each committed is given back
+// where it was committed, the line's serial units are free again and the
+// shipments are deleted. Throws FileStepFailed at the first write that
+// fails; the caller rolls back.
+void UndoLineShipments();
+
+// The files the shipments of a line write: lines, shipments, inventory and
+// serial units, with the places they name.
+std::vector<File*> OrderShipmentFiles();
+
 // The quantity the line in the ORDETAIL buffer still has to ship, leaving
 // out the shipment `except` (its record ID, 0 none).
 std::optional<Decimal> QuantityLeftToShip(ULONG except);

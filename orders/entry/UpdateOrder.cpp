@@ -72,6 +72,7 @@ const OrderFormKind& orderKind() {
       .dateFields = {"OrderDate", "ORDERREQUIREDDATE", "ORDERRELEASEDATE"},
       .autoNumbers = []() -> BYTE& { return SYS.AutoOrderNumbers; },
       .nextNumber = []() -> ULONG& { return SYS.NextOrderNumber; },
+      .numberPrefix = []() -> STRING<10>& { return SYS.OrderNumberPrefix; },
   };
   return kind;
 }
@@ -390,8 +391,11 @@ private:
   }
 
   // The fulfilment of the order's lines works on the order in the buffer.
+  // A new order is saved first, as Print saves it: its shipments name an
+  // order on file, which a cancel no longer throws away.
   void fulfil() {
     Update();
+    if (Request == InsertRecord && !saveKeepingOpen()) return;
     const BYTE request = GLOBALREQUEST, response = GLOBALRESPONSE;
     GLOBALREQUEST = ChangeRecord;
     CallProcedure("FulfillOrder");
@@ -405,6 +409,7 @@ private:
   void createInvoice() {
     Update();
     if (ReadOnlyRefusal(ORREADONLY, ModuleText::SalesOrder)) return;
+    if (Request == InsertRecord && !saveKeepingOpen()) return;
     if (ORH.Billed >= 2) {
       MESSAGE("This Sales Order has already been converted to an AR Invoice.", "Cannot Create Invoice",
               Icon::Asterisk);
@@ -428,7 +433,8 @@ private:
     CallProcedure("ConvertToInvoice");
     if (InvoiceAddedFlag == 1) {
       MESSAGE("The invoice has been successfully added to batch " + std::to_string(OrderInvoiceBatch) + ".|" +
-                  "The invoice can now be processed by selecting Invoices from |the Accounts Receivable menu.",
+                  "The invoice can now be processed by selecting Accounts Receivable |Invoices from the Batches "
+                  "menu.",
               "Invoice Added", Icon::Asterisk);
     }
     rebuildList();

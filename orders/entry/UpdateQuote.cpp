@@ -61,6 +61,7 @@ const OrderFormKind& quoteKind() {
       .dateFields = {"QuoteDate", "QUOTEREQUIREDDATE", "QuoteExpirationDate"},
       .autoNumbers = []() -> BYTE& { return SYS.AutoQuoteNumbers; },
       .nextNumber = []() -> ULONG& { return SYS.NextQuoteNumber; },
+      .numberPrefix = []() -> STRING<10>& { return SYS.QuoteNumberPrefix; },
   };
   return kind;
 }

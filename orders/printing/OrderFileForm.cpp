@@ -132,6 +132,13 @@ void OrderFileForm::TakeRecord() {
   std::vector<ORDETAILRecord> lines;
   std::vector<OrderBundle> bundles;
   if (!readOrder(lines, bundles)) return;
+  if (const std::string why = NothingLeftToPrint(lines, bundles); !why.empty()) {
+    if (Decimal(DECIMALVARIABLE).toInt64() > 0) {
+      MESSAGE(why, "Nothing to Print...", Icon::Asterisk);
+      toldWhyNothing_ = true;
+    }
+    return;
+  }
   fillBillTo();
   fillShipTo();
   PrintOrder(lines, bundles);
@@ -139,6 +146,7 @@ void OrderFileForm::TakeRecord() {
 }
 
 bool OrderFileForm::TellNothingToPrint() {
+  if (toldWhyNothing_) return true;
   MESSAGE(NothingToPrintText(RECORDS(ORHEADER)), "Nothing to Print...", Icon::Exclamation);
   return true;
 }

@@ -53,6 +53,11 @@ protected:
   // Prints the order in the ORHEADER buffer, its lines and bundles read
   // and its address blocks filled.
   virtual void PrintOrder(const std::vector<ORDETAILRecord>& lines, const std::vector<OrderBundle>& bundles) = 0;
+  // Why the order in the ORHEADER buffer has nothing to print on this form
+  // (everything picked, or invoiced); empty when it has. Such an order does
+  // not print: a run of one order says why, a run of many passes it over.
+  virtual std::string NothingLeftToPrint(const std::vector<ORDETAILRecord>& lines,
+                                         const std::vector<OrderBundle>& bundles) const = 0;
   // The ship-to block of a form that puts the customer there when the order
   // ships to its bill-to address; by default "Same" stands under ship-to.
   virtual void FillShipToSame();
@@ -90,6 +95,7 @@ private:
   std::array<STRING<50>, 4> companyLines_;
   std::vector<ULONG> orders_;
   std::size_t next_ = 0;
+  bool toldWhyNothing_ = false;
 };
 
 }  // namespace kv

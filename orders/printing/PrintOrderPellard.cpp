@@ -1,16 +1,20 @@
 // PrintOrderPellard: sales orders as the one-page service work order made
 // for one customer firm of the installation: the order's addresses, its
 // customer's contact details, lines and totals, boxes to fill in by hand on
-// the job, and the firm's own letterhead and fine print, which are settings
-// of the installation ("zunar.INI", section [WorkOrderForm]). It prints the
+// the job, and the firm's own letterhead, logo and fine print, which are
+// settings of the installation ("zunar.INI", section [WorkOrderForm]:
+// TradingNames, RemitTo, Phone, Logo, FinePrint). It prints the
 // same print copies as the standard sales order form and always writes
 // "Sales Order.pdf".
+#include <filesystem>
 #include <string>
 
 #include "orders/printing/OrderPrintRows.h"
 #include "orders/printing/SalesOrderCopyForm.h"
 #include "platform/runtime/Globals.h"
+#include "platform/reportengine/Report.h"
 #include "platform/runtime/Ini.h"
+#include "platform/runtime/PathMap.h"
 #include "platform/runtime/Procedures.h"
 #include "platform/runtime/Strings.h"
 
@@ -30,6 +34,15 @@ public:
   }
 
 protected:
+  // The firm's logo, when its setting names an image file.
+  void OpenReport() override {
+    SalesOrderCopyForm::OpenReport();
+    ReportControl& logo = report()["?FIRMLOGO"];
+    const std::string file = setting("Logo");
+    logo.hidden = file.empty() || !std::filesystem::exists(MapPath(file));
+    if (!logo.hidden) logo.text = MapPath(file).string();
+  }
+
   bool FillCopy() override {
     finePrint_ = setting("FinePrint");
     firmNames_ = setting("TradingNames");

@@ -58,6 +58,24 @@ protected:
     for (auto& line : BillToLines) line = "";
   }
 
+  // A slip lists the lines not invoiced yet and the bundles' components
+  // (an order without lines prints its empty slip).
+  std::string NothingLeftToPrint(const std::vector<ORDETAILRecord>& lines,
+                                 const std::vector<OrderBundle>& bundles) const override {
+    bool anyLine = false;
+    for (const ORDETAILRecord& line : lines) {
+      if (line.TEXTFLAG != 0) continue;
+      anyLine = true;
+      if (line.Status != 3) return {};
+    }
+    for (const OrderBundle& bundle : bundles) {
+      if (!bundle.components.empty()) return {};
+    }
+    if (!anyLine) return {};
+    return "Every line of Sales Order " + CLIP(ORH.OrderNumber.view()) +
+           " has been invoiced:|its packing slip has no lines to print.";
+  }
+
   void PrintOrder(const std::vector<ORDETAILRecord>& lines, const std::vector<OrderBundle>& bundles) override {
     today_ = TODAY();
     fob_ = UPPER(CLIP(ORH.FOB.view())) == "O" ? "Origin" : "Destination";

@@ -92,6 +92,25 @@ protected:
     report().endPage();
   }
 
+  // Nothing is left to pick once every line has shipped or been invoiced
+  // and no bundle is to be assembled (an order without lines prints its
+  // empty ticket).
+  std::string NothingLeftToPrint(const std::vector<ORDETAILRecord>& lines,
+                                 const std::vector<OrderBundle>& bundles) const override {
+    bool anyLine = false;
+    for (const ORDETAILRecord& line : lines) {
+      if (line.TEXTFLAG != 0) continue;
+      anyLine = true;
+      if (line.Status != 3 && line.QUANTITY - line.QUANTITYSHIPPED > 0) return {};
+    }
+    for (const OrderBundle& bundle : bundles) {
+      if (!bundle.components.empty()) return {};
+    }
+    if (!anyLine) return {};
+    return "Every line of Sales Order " + CLIP(ORH.OrderNumber.view()) +
+           " has been shipped or invoiced:|its pick ticket has nothing left to pick.";
+  }
+
 private:
   // The rows in print order: the order's own lines but invoiced ones, the
   // bundles' components as pick lines, then the bundles to assemble.

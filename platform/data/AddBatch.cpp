@@ -22,7 +22,7 @@ namespace AddBatchInternal {
 // are left unnumbered: SQLite seeks the name of each numbered parameter
 // among all those before it, which for a statement of thousands costs as
 // much as many of its rows.
-std::string insertText(const File& file, std::size_t rows, bool keepsRows) {
+std::string insertText(const File& file, std::size_t rows, bool keepsRows, const std::string& ending) {
   std::string names;
   for (const FieldDecl& field : file.layout().fields()) {
     if (!names.empty()) names += ", ";
@@ -34,7 +34,7 @@ std::string insertText(const File& file, std::size_t rows, bool keepsRows) {
   std::string values = row;
   for (std::size_t r = 1; r < rows; ++r) values += ", " + row;
   return std::string(keepsRows ? "INSERT OR FAIL INTO " : "INSERT INTO ") + QuoteIdentifier(file.table()) + " (" +
-         names + ") VALUES " + values;
+         names + ") VALUES " + values + ending;
 }
 
 void noteFailure(const File& file) { NoteFailedWrite("A record could not be added to " + std::string(file.name())); }
@@ -47,62 +47,43 @@ AddBatch::AddBatch(File& file, std::size_t rowsPerInsert)
   planBindings();
 }
 
-AddBatch::~AddBatch() {
-  for (auto& [kind, insert] : inserts_) sqlite3_finalize(insert->statement);
-  sqlite3_finalize(lastPosition_);
-}
+AddBatch::~AddBatch() = default;
 
 AddBatch::Insert* AddBatch::insertOf(std::size_t rows, bool keepsRows) {
   auto found = inserts_.find({rows, keepsRows});
   if (found != inserts_.end()) return found->second.get();
-  FileState& s = StateOf(file_);
+  Connection& c = *StateOf(file_).connection;
   auto insert = std::make_unique<Insert>();
-  std::string text = AddBatchInternal::insertText(file_, rows, keepsRows);
-  int result = sqlite3_prepare_v3(s.connection->handle(), text.c_str(), static_cast<int>(text.size()) + 1,
-                                  SQLITE_PREPARE_PERSISTENT, &insert->statement, nullptr);
-  if (result != SQLITE_OK) {
-    sqlite3_finalize(insert->statement);
-    SetSqliteError(s.connection->handle(), result, &file_);
-    return nullptr;
-  }
+  std::string ending = c.sqlite() ? std::string() : c.dialect().insertEnding();
+  insert->statement = c.prepare(AddBatchInternal::insertText(file_, rows, keepsRows, ending), &file_);
+  if (!insert->statement) return nullptr;
   insert->bound.resize(recordSize_ * rows);
   insert->scratch.resize(file_.layout().fields().size() * rows);
   return inserts_.emplace(std::pair{rows, keepsRows}, std::move(insert)).first->second.get();
 }
 
-bool AddBatch::lastPosition(sqlite3_int64& last) {
-  sqlite3* db = StateOf(file_).connection->handle();
+bool AddBatch::lastPosition(std::int64_t& last) {
+  Connection& c = *StateOf(file_).connection;
   if (!lastPosition_) {
-    std::string text = "SELECT max(rowid) FROM " + QuoteIdentifier(file_.table());
-    int result = sqlite3_prepare_v3(db, text.c_str(), static_cast<int>(text.size()) + 1, SQLITE_PREPARE_PERSISTENT,
-                                    &lastPosition_, nullptr);
-    if (result != SQLITE_OK) {
-      sqlite3_finalize(lastPosition_);
-      lastPosition_ = nullptr;
-      SetSqliteError(db, result, &file_);
-      return false;
-    }
+    lastPosition_ = c.prepare("SELECT max(rowid) FROM " + QuoteIdentifier(file_.table()), &file_);
+    if (!lastPosition_) return false;
   }
-  int result = sqlite3_step(lastPosition_);
-  last = result == SQLITE_ROW ? sqlite3_column_int64(lastPosition_, 0) : 0;
-  sqlite3_reset(lastPosition_);
-  if (result == SQLITE_ROW) return true;
-  SetSqliteError(db, result, &file_);
+  Step result = lastPosition_->step();
+  last = result == Step::Row ? lastPosition_->columnInteger(0) : 0;
+  lastPosition_->reset();
+  if (result == Step::Row) return true;
+  lastPosition_->tellError(&file_);
   return false;
 }
 
-bool AddBatch::removeRowsAfter(sqlite3_int64 last) {
-  sqlite3* db = StateOf(file_).connection->handle();
-  std::string text = "DELETE FROM " + QuoteIdentifier(file_.table()) + " WHERE rowid > ?1";
-  sqlite3_stmt* statement = nullptr;
-  int result = sqlite3_prepare_v2(db, text.c_str(), static_cast<int>(text.size()) + 1, &statement, nullptr);
-  if (result == SQLITE_OK) {
-    sqlite3_bind_int64(statement, 1, last);
-    result = sqlite3_step(statement);
-  }
-  sqlite3_finalize(statement);
-  if (result == SQLITE_DONE) return true;
-  SetSqliteError(db, result, &file_);
+bool AddBatch::removeRowsAfter(std::int64_t last) {
+  Connection& c = *StateOf(file_).connection;
+  std::unique_ptr<Statement> statement =
+      c.prepare("DELETE FROM " + QuoteIdentifier(file_.table()) + " WHERE rowid > ?1", &file_, Kept::Once);
+  if (!statement) return false;
+  statement->bindInteger(1, last);
+  if (statement->step() == Step::Done) return true;
+  statement->tellError(&file_);
   return false;
 }
 
@@ -110,10 +91,10 @@ namespace AddBatchInternal {
 namespace {
 
 template <class T>
-sqlite3_int64 wholeAt(const unsigned char* at) {
+std::int64_t wholeAt(const unsigned char* at) {
   T v;
   std::memcpy(&v, at, sizeof v);
-  return static_cast<sqlite3_int64>(v);
+  return static_cast<std::int64_t>(v);
 }
 
 std::uint64_t wordAt(const unsigned char* at) {
@@ -196,7 +177,7 @@ void AddBatch::bindRow(Insert& insert, std::size_t row, const unsigned char* rec
       changes += differs;
     }
   }
-  sqlite3_stmt* statement = insert.statement;
+  Statement& statement = *insert.statement;
   std::string* scratch = insert.scratch.data() + row * count;
   int first = static_cast<int>(row * count) + 1;
   for (std::size_t c = 0; c < changes; ++c) {
@@ -206,18 +187,18 @@ void AddBatch::bindRow(Insert& insert, std::size_t row, const unsigned char* rec
     unsigned char* to = bound + b.offset;
     std::memcpy(to, record + b.offset, b.storage);
     switch (b.kind) {
-      case Kind::Byte: sqlite3_bind_int64(statement, param, wholeAt<BYTE>(to)); break;
-      case Kind::Short: sqlite3_bind_int64(statement, param, wholeAt<SHORT>(to)); break;
-      case Kind::UShort: sqlite3_bind_int64(statement, param, wholeAt<USHORT>(to)); break;
-      case Kind::Long: sqlite3_bind_int64(statement, param, wholeAt<LONG>(to)); break;
-      case Kind::ULong: sqlite3_bind_int64(statement, param, wholeAt<ULONG>(to)); break;
+      case Kind::Byte: statement.bindInteger(param, wholeAt<BYTE>(to)); break;
+      case Kind::Short: statement.bindInteger(param, wholeAt<SHORT>(to)); break;
+      case Kind::UShort: statement.bindInteger(param, wholeAt<USHORT>(to)); break;
+      case Kind::Long: statement.bindInteger(param, wholeAt<LONG>(to)); break;
+      case Kind::ULong: statement.bindInteger(param, wholeAt<ULONG>(to)); break;
       case Kind::WholeDecimal: {
         Decimal::Mantissa m;
         std::memcpy(&m, to, sizeof m);
-        sqlite3_bind_int64(statement, param, static_cast<sqlite3_int64>(m));
+        statement.bindInteger(param, static_cast<std::int64_t>(m));
         break;
       }
-      case Kind::Other: BindField(statement, param, *b.field, bound, scratch[i]); break;
+      case Kind::Other: statement.bindField(param, *b.field, bound, scratch[i]); break;
     }
   }
 }
@@ -226,21 +207,30 @@ void AddBatch::bindRow(Insert& insert, std::size_t row, const unsigned char* rec
 // the error set, none of its rows stored.
 bool AddBatch::writeRows(std::size_t first, std::size_t rows) {
   FileState& s = StateOf(file_);
+  bool sqlite = s.connection->sqlite() != nullptr;
   // A single row needs no journal of its own. The rows that an insert keeps
   // are those past the last one before it, as long as SQLite numbers them
   // on from it: it numbers a row at random once the largest number is taken.
-  sqlite3_int64 last = 0;
-  bool keepsRows = rows > 1 && s.connection->inTransaction();
+  std::int64_t last = 0;
+  bool keepsRows = sqlite && rows > 1 && s.connection->inTransaction();
   if (keepsRows && !lastPosition(last)) return false;
-  keepsRows = keepsRows && last <= std::numeric_limits<sqlite3_int64>::max() - static_cast<sqlite3_int64>(rows);
+  keepsRows = keepsRows && last <= std::numeric_limits<std::int64_t>::max() - static_cast<std::int64_t>(rows);
   Insert* insert = insertOf(rows, keepsRows);
   if (!insert) return false;
   for (std::size_t row = 0; row < rows; ++row) bindRow(*insert, row, records_.data() + (first + row) * recordSize_);
   insert->everBound = true;
-  int result = sqlite3_step(insert->statement);
-  sqlite3_reset(insert->statement);
-  if (result == SQLITE_DONE) return true;
-  SetSqliteError(s.connection->handle(), result, &file_);
+  return sqlite ? writeRowsOnSqlite(*insert, rows, keepsRows, last) : writeRowsPassingRefused(*insert, rows);
+}
+
+bool AddBatch::writeRowsOnSqlite(Insert& insert, std::size_t, bool keepsRows, std::int64_t last) {
+  FileState& s = StateOf(file_);
+  Step result = insert.statement->step();
+  insert.statement->reset();
+  if (result == Step::Done) {
+    lastAdded_ = insert.statement->addedPosition();
+    return true;
+  }
+  insert.statement->tellError(&file_);
   // A failure other than a refusal may have ended the transaction, and its
   // rows with it.
   if (keepsRows && s.connection->inTransaction()) {
@@ -248,6 +238,40 @@ bool AddBatch::writeRows(std::size_t first, std::size_t rows) {
     if (!removeRowsAfter(last)) return false;
     RestoreError(refusal);
   }
+  return false;
+}
+
+// The insert gives back the position of each row it added; a row it passed
+// over repeats a unique key, and the rows it added are then removed.
+bool AddBatch::writeRowsPassingRefused(Insert& insert, std::size_t rows) {
+  FileState& s = StateOf(file_);
+  std::vector<std::int64_t> added;
+  added.reserve(rows);
+  Step result;
+  while ((result = insert.statement->step()) == Step::Row) added.push_back(insert.statement->columnInteger(0));
+  insert.statement->reset();
+  if (result == Step::Failed) {
+    insert.statement->tellError(&file_);
+    return false;
+  }
+  if (added.size() == rows) {
+    lastAdded_ = added.back();
+    return true;
+  }
+  if (!added.empty()) {
+    Statement* remove = s.deletePositionsStatement();
+    if (!remove) return false;
+    remove->bindList(1, added);
+    while ((result = remove->step()) == Step::Row) {
+    }
+    remove->reset();
+    remove->clearBindings();
+    if (result == Step::Failed) {
+      remove->tellError(&file_);
+      return false;
+    }
+  }
+  SetError(ErrorCode::DuplicateKey, &file_);
   return false;
 }
 
@@ -259,8 +283,15 @@ void AddBatch::findFailedRow(std::size_t first, std::size_t rows) {
   ErrorSnapshot batchError = SaveError();
   std::memcpy(file_.buffer(), records_.data() + first * recordSize_, recordSize_);
   FileState& s = StateOf(file_);
-  sqlite3* db = s.connection->handle();
-  if (sqlite3_exec(db, "SAVEPOINT kv_add_batch", nullptr, nullptr, nullptr) != SQLITE_OK) return;
+  Connection& c = *s.connection;
+  // What is written to find the record is undone: inside a savepoint (on
+  // SQLite one opens a transaction of its own when there is none), or a
+  // transaction of its own.
+  bool own = !c.sqlite() && !c.inTransaction();
+  if (own ? !c.begin(&file_) : !c.exec("SAVEPOINT kv_add_batch", &file_)) {
+    RestoreError(batchError);
+    return;
+  }
   bool found = false;
   for (std::size_t row = first; row < first + rows && !found; ++row) {
     found = !writeRows(row, 1);
@@ -270,8 +301,12 @@ void AddBatch::findFailedRow(std::size_t first, std::size_t rows) {
       if (ERRORCODE() == ErrorCode::DuplicateKey) s.duplicateKey = DuplicateKeyOf(s, 0);
     }
   }
-  sqlite3_exec(db, "ROLLBACK TO kv_add_batch", nullptr, nullptr, nullptr);
-  sqlite3_exec(db, "RELEASE kv_add_batch", nullptr, nullptr, nullptr);
+  if (own) {
+    c.rollback();
+  } else {
+    c.exec("ROLLBACK TO kv_add_batch", &file_);
+    c.exec("RELEASE kv_add_batch", &file_);
+  }
   RestoreError(batchError);
 }
 
@@ -299,6 +334,7 @@ bool AddBatch::flush() {
   if (pending_ == 0) return true;
   FileState* s = WritableStateOf(file_);
   if (!s) return fail();
+  NoteWritePoint(FileOperation::Write, &file_);
   s->connection->beforeWrite();
   s->duplicateKey = -1;
   if (!writeRows(0, pending_)) {
@@ -308,7 +344,7 @@ bool AddBatch::flush() {
   // The last record added is the current one, as after ADD.
   s->detachAnchor();
   std::memcpy(s->saved.data(), records_.data() + (pending_ - 1) * recordSize_, recordSize_);
-  s->position = sqlite3_last_insert_rowid(s->connection->handle());
+  s->position = lastAdded_;
   s->current = true;
   s->noteRememberedNow();
   pending_ = 0;

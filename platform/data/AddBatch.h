@@ -5,8 +5,6 @@
 // ADD would store, record for record and in the same order.
 #pragma once
 
-#include <sqlite3.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <map>
@@ -18,6 +16,7 @@
 namespace kv {
 
 class File;
+class Statement;
 struct FieldDecl;
 
 class AddBatch {
@@ -50,14 +49,16 @@ private:
   // parameters are bound to: a parameter whose field holds the same bytes
   // as last time is not bound again.
   //
-  // Inside a transaction a batch is written by an insert that stops at a
-  // refused row and keeps the rows before it, which the batch then removes
-  // itself: an insert that undoes its own rows on a refusal makes SQLite
-  // copy every page it touches to a statement journal first, and that
-  // journal spills to a file on disk. Outside a transaction, where the
-  // kept rows would be committed at once, the insert undoes its own rows.
+  // On SQLite, inside a transaction a batch is written by an insert that
+  // stops at a refused row and keeps the rows before it, which the batch
+  // then removes itself: an insert that undoes its own rows on a refusal
+  // makes SQLite copy every page it touches to a statement journal first,
+  // and that journal spills to a file on disk. Outside a transaction, where
+  // the kept rows would be committed at once, the insert undoes its own
+  // rows. On an engine whose insert passes over a refused row (the
+  // dialect's insert ending), the batch removes the rows it did add.
   struct Insert {
-    sqlite3_stmt* statement = nullptr;
+    std::unique_ptr<Statement> statement;
     std::vector<unsigned char> bound;   // the records bound, one after another
     std::vector<std::string> scratch;   // texts converted for binding, one a field of each row
     bool everBound = false;
@@ -83,12 +84,14 @@ private:
   Insert* insertOf(std::size_t rows, bool keepsRows);
   void bindRow(Insert& insert, std::size_t row, const unsigned char* record);
   bool writeRows(std::size_t first, std::size_t rows);
+  bool writeRowsOnSqlite(Insert& insert, std::size_t rows, bool keepsRows, std::int64_t last);
+  bool writeRowsPassingRefused(Insert& insert, std::size_t rows);
   // The file's largest row position, 0 when it has none; false with the
   // error set when it cannot be read.
-  bool lastPosition(sqlite3_int64& last);
+  bool lastPosition(std::int64_t& last);
   // Removes the rows past `last` that a refused insert kept; false with
   // the error set when they could not be removed.
-  bool removeRowsAfter(sqlite3_int64 last);
+  bool removeRowsAfter(std::int64_t last);
   // Empties the batch and notes the failed write; false.
   bool fail();
   void findFailedRow(std::size_t first, std::size_t rows);
@@ -102,7 +105,9 @@ private:
   std::size_t pending_ = 0;
   // By number of rows, and whether the insert keeps the rows before a refusal.
   std::map<std::pair<std::size_t, bool>, std::unique_ptr<Insert>> inserts_;
-  sqlite3_stmt* lastPosition_ = nullptr;
+  std::unique_ptr<Statement> lastPosition_;
+  // The position of the last row written.
+  std::int64_t lastAdded_ = 0;
 };
 
 }  // namespace kv

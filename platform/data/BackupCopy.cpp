@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/data/Connection.h"
+#include "platform/data/SqliteEngine.h"
 #include "platform/data/DataFolder.h"
 #include "platform/data/FileErrors.h"
 

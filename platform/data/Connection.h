@@ -1,27 +1,32 @@
-// The calling thread's SQLite connections, one per data folder.
+// The calling thread's connections to the companies' databases, one per
+// data folder.
 //
-// Internal to the data layer. A connection runs in WAL mode, so that readers
-// never wait for a writer and several processes may work on one company; a
-// writer waits for another's lock up to the busy timeout and then gets the
-// runtime's lock error (32).
+// Internal to the data layer. A connection is made on the engine the
+// folder's company is kept on (SqliteEngine.h, or a server that the
+// folder's settings name). Readers never wait for a writer; a writer waits
+// for another's lock up to the lock wait and then gets the runtime's lock
+// error (32).
 //
 // KORVANE_LOCK_WAIT (seconds, as "0.5") caps every such wait, whatever the
 // caller asked for: a machine or a test that must not stand waiting for a
 // lock sets it short.
 #pragma once
 
-#include <sqlite3.h>
-
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
+
+#include "platform/data/Engine.h"
 
 namespace kv {
 
 class File;
+class SqliteConnection;
 
 // Something that keeps a statement stepping over the database between calls
 // (the NEXT/PREVIOUS sequence of a file, an open view). A write outside a
@@ -40,7 +45,7 @@ protected:
 // each whether its row was written since.
 struct RowWatch {
   const std::string* table = nullptr;  // as the data layer names it; compared without letter case
-  std::unordered_set<sqlite3_int64> written;
+  std::unordered_set<std::int64_t> written;
 };
 
 // A listing of records that stops between its rows while the rows it
@@ -57,57 +62,75 @@ protected:
   ~PausedListing() = default;
 };
 
+// The wait in force for one asked for, in milliseconds: KORVANE_LOCK_WAIT
+// caps it. The setting is read each time, so that a test may set it for
+// one run.
+int LockWaitInForce(int askedMs);
+
 class Connection {
 public:
   // Default wait for another process's lock, in milliseconds.
   static constexpr int DefaultLockWaitMs = 5000;
 
-  // The calling thread's connection to the database of `folder`, opened
+  // The calling thread's connection to the company of `folder`, opened
   // when needed. Without `create`, a missing database is error 2. On
   // failure sets the error state (naming `file`) and returns nullptr.
   static Connection* of(const std::string& folder, bool create, const File* file);
 
   Connection(const Connection&) = delete;
   Connection& operator=(const Connection&) = delete;
-  ~Connection();
+  virtual ~Connection();
 
-  sqlite3* handle() const { return db_; }
   // Tells this connection from every other the process made, one closed
   // before included.
   std::uint64_t id() const { return id_; }
   const std::string& folder() const { return folder_; }
+  virtual const SqlDialect& dialect() const = 0;
 
-  // A statement kept for repeated use; nullptr (error state set) on failure.
-  sqlite3_stmt* prepare(const std::string& sql, const File* file);
-  // Runs SQL without results; false (error state set) on failure.
+  // A statement; nullptr (error state set) on failure.
+  virtual std::unique_ptr<Statement> prepare(const std::string& sql, const File* file, Kept kept = Kept::ForReuse) = 0;
+  // Runs SQL without results; false (error state set) on failure. Every
+  // paused listing lists its rest first.
   bool exec(const std::string& sql, const File* file);
-  // Begins a transaction that holds the write lock from its start (BEGIN
-  // IMMEDIATE); false (error state set) on failure. Every transaction of
-  // the data layer begins here, so that the serial below tells them apart.
+  // Begins a transaction that holds the company's write lock from its
+  // start, waiting for it up to the lock wait; false (error state set) on
+  // failure. Every transaction of the data layer begins here, so that the
+  // serial below tells them apart.
   bool begin(const File* file);
+  // Ends the transaction, its writes lasting; false (error state set) when
+  // they did not hold, the transaction then rolled back.
+  bool commit(const File* file);
+  // Undoes the transaction.
+  void rollback();
+  virtual bool inTransaction() const = 0;
 
   // Changes whenever a transaction begins, commits or rolls back: a record
   // read under one serial and saved under the same was read and saved in
   // one transaction that holds the write lock.
   unsigned long long transactionSerial() const { return serial_; }
   // Rows inserted, changed or deleted through this connection so far.
-  sqlite3_int64 rowsWritten() const { return sqlite3_total_changes64(db_); }
+  virtual std::int64_t rowsWritten() const = 0;
   // The database as this connection sees it: the rows it wrote, the
   // commits of other connections, the schema's version. An answer read in
-  // one state holds while the state stays. Nothing when it cannot be read.
+  // one state holds while the state stays. Nothing when it cannot be read
+  // (or the engine cannot tell).
   struct State {
-    sqlite3_int64 rowsWritten = 0;
-    sqlite3_int64 dataVersion = 0;
-    sqlite3_int64 schemaVersion = 0;
+    std::int64_t rowsWritten = 0;
+    std::int64_t dataVersion = 0;
+    std::int64_t schemaVersion = 0;
     bool operator==(const State&) const = default;
   };
-  std::optional<State> state();
-  // Rows changed that no watch could see: SQLite tells each row written to
-  // a table with rowids, but not those of a DELETE without a condition
-  // (its truncation). Unchanged, every row written since was seen.
-  sqlite3_int64 unwatchedChanges() const { return rowsWritten() - rowsSeen_; }
+  virtual std::optional<State> state() = 0;
+  // Rows changed that no watch could see (a write of many rows at once).
+  // Unchanged, every row written since was seen.
+  std::int64_t unwatchedChanges() const { return rowsWritten() - rowsSeen_; }
   void watchWrites(RowWatch* watch);
   void unwatchWrites(RowWatch* watch);
+  // Whether the engine tells each row written by itself. When it does not,
+  // the data layer notes each row it writes at a known position
+  // (noteRowWritten); rows written many at a time stay unseen.
+  virtual bool tellsRowsWritten() const = 0;
+  void noteRowWritten(std::string_view table, std::int64_t rowid);
 
   // Before a write: lists the rest of every paused listing, and suspends
   // the stepping statements unless a transaction is open (inside one, they
@@ -120,10 +143,33 @@ public:
   void addCursorOwner(CursorOwner* owner);
   void removeCursorOwner(CursorOwner* owner);
 
-  bool inTransaction() const { return sqlite3_get_autocommit(db_) == 0; }
   // The wait asked for; the wait in force is at most KORVANE_LOCK_WAIT.
   void setLockWait(int milliseconds);
   int lockWait() const { return lockWaitMs_; }
+
+  // Whether the engine can compile `sql` at all.
+  virtual bool takes(const std::string& sql) = 0;
+  // The most rows a statement that reads a file in pages reads at once; 0
+  // when a statement may step over any number of them.
+  virtual std::size_t rowsPerPage() const = 0;
+
+  // The schema as stored. Whether the table exists; nothing (error set)
+  // when that cannot be read.
+  virtual std::optional<bool> tableExists(std::string_view table, const File* file) = 0;
+  // The table's columns and their declared types, both in capitals.
+  virtual bool columnTypes(std::string_view table, std::unordered_map<std::string, std::string>& types,
+                           const File* file) = 0;
+  // The definition an index was made with, as createIndexStatements made
+  // it; nothing in `definition` when there is no such index.
+  virtual bool storedIndex(std::string_view table, std::string_view index, std::optional<std::string>& definition,
+                           const File* file) = 0;
+  // The statements that make an index of the definition `create` (an
+  // engine may note the definition beside it, for storedIndex).
+  virtual std::vector<std::string> createIndexStatements(const std::string& create, std::string_view index) = 0;
+  // The statement that rebuilds every index of a table.
+  virtual std::string rebuildIndexesStatement(std::string_view table) = 0;
+  // The statement that makes a table of these column definitions.
+  virtual std::string createTableStatement(std::string_view table, const std::string& columns) = 0;
 
   // Tables whose schema this connection has checked against the dictionary.
   std::unordered_set<std::string>& checkedTables() { return checkedTables_; }
@@ -133,59 +179,32 @@ public:
   void removeUser() { --users_; }
   bool idle() const { return users_ == 0 && !inTransaction(); }
 
-  explicit Connection(std::string folder);  // use of()
-  bool open(bool create, const File* file);
+  // The SQLite engine of this connection, for the ways of reading that
+  // only SQLite has; nullptr on another engine.
+  virtual SqliteConnection* sqlite() { return nullptr; }
+
+protected:
+  explicit Connection(std::string folder);
+  // The engine's own parts of the above.
+  virtual bool execute(const std::string& sql, const File* file) = 0;
+  virtual bool beginWriting(const File* file) = 0;
+  virtual bool commitWrites(const File* file) = 0;
+  virtual void rollBackWrites() = 0;
+  virtual void applyLockWait(int milliseconds) = 0;
+  // A transaction ended, asked for or not.
+  void transactionEnded() { ++serial_; }
 
 private:
   std::string folder_;
   std::uint64_t id_;
-  sqlite3* db_ = nullptr;
   int lockWaitMs_ = DefaultLockWaitMs;
   int users_ = 0;
   unsigned long long serial_ = 1;
   std::vector<CursorOwner*> cursorOwners_;
   std::vector<PausedListing*> pausedListings_;
-  sqlite3_int64 rowsSeen_ = 0;
+  std::int64_t rowsSeen_ = 0;
   std::vector<RowWatch*> watches_;
-  static void rowWritten(void* self, int operation, const char* database, const char* table, sqlite3_int64 rowid);
   std::unordered_set<std::string> checkedTables_;
 };
-
-// Whether SQLite's page caches take their pages from the process's pool
-// (set when the first connection is made, unless SQLite had started).
-bool PageCachePooled();
-
-// Sets the runtime's error state from an SQLite result and returns the
-// runtime's code: busy 32, unique constraint 40, read-only or permission 5,
-// missing file 2, damaged index 46, anything else 90 with SQLite's own code
-// and message.
-int SetSqliteError(sqlite3* db, int result, const File* file);
-
-// The SQL function that every connection knows for copies made in one
-// statement (CopyMatching), and the message with which it fails a row
-// whose values are stored otherwise than this system stores them.
-inline constexpr const char* StoredAsEncodedFunction = "kv_stored_as_encoded";
-inline constexpr const char* StoredOtherwiseMessage = "kv_stored_as_encoded: a value is stored otherwise";
-
-// What takes the values of the rows a statement lists through the SQL
-// function HoldRowFunction: HoldRowFunction(sink, value...) hands the
-// values to `sink` (bound with sqlite3_bind_pointer as RowSinkPointer),
-// which sets the function's result. A sink reads values through
-// sqlite3_value_*, which costs far less than taking each out of the
-// stepped statement; it must give the same result whenever SQLite calls
-// it (before a sort, say, rather than as the row is stepped to).
-class RowSink {
-public:
-  virtual void take(sqlite3_context* result, int count, sqlite3_value** values) = 0;
-
-protected:
-  ~RowSink() = default;
-};
-
-inline constexpr const char* HoldRowFunction = "kv_hold_row";
-inline constexpr const char* RowSinkPointer = "kv_row_sink";
-
-// "name" quoted as an SQL identifier.
-std::string QuoteIdentifier(std::string_view name);
 
 }  // namespace kv

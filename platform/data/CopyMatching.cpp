@@ -17,6 +17,7 @@
 #include "platform/data/FileStatements.h"
 #include "platform/data/RecordCodec.h"
 #include "platform/data/ScanMatchingAny.h"
+#include "platform/data/SqliteEngine.h"
 #include "platform/data/ThreadFiles.h"
 #include "platform/runtime/Value.h"
 
@@ -27,20 +28,6 @@ namespace {
 bool declaredAlike(const FieldDecl& a, const FieldDecl& b) {
   return a.type == b.type && a.type != FieldType::Bytes && a.size == b.size && a.storage == b.storage &&
          a.digits == b.digits && a.places == b.places;
-}
-
-// Binds a value that StoredAsEncoded let through. Text is bound where the
-// reading statement holds it, which stays so until that statement steps
-// on: after the row has been added.
-void bindStored(sqlite3_stmt* insert, int param, sqlite3_value* value) {
-  switch (sqlite3_value_type(value)) {
-    case SQLITE_INTEGER: sqlite3_bind_int64(insert, param, sqlite3_value_int64(value)); break;
-    case SQLITE_FLOAT: sqlite3_bind_double(insert, param, sqlite3_value_double(value)); break;
-    default:
-      sqlite3_bind_text(insert, param, reinterpret_cast<const char*>(sqlite3_value_text(value)),
-                        sqlite3_value_bytes(value), SQLITE_STATIC);
-      break;
-  }
 }
 
 // The statement's state for one call: the reading statement, the target's
@@ -94,79 +81,87 @@ bool plan(const Key& key, File& to, std::span<const FieldCopy> copies, CopyPlan&
 
 // Binds the target's fields that are not copied, from its buffer: they are
 // the same for every record added.
-void bindFixedFields(FileState& target, sqlite3_stmt* insert, std::span<const FieldCopy> copies) {
+void bindFixedFields(FileState& target, Statement* insert, std::span<const FieldCopy> copies) {
   auto fields = target.file.layout().fields();
   std::vector<bool> copied(fields.size(), false);
   for (const FieldCopy& copy : copies) copied[copy.to] = true;
   if (target.insertScratch.size() < fields.size()) target.insertScratch.resize(fields.size());
   for (std::size_t i = 0; i < fields.size(); ++i) {
-    if (!copied[i])
-      BindField(insert, static_cast<int>(i) + 1, fields[i], bufferOf(target.file), target.insertScratch[i]);
+    if (!copied[i]) insert->bindField(static_cast<int>(i) + 1, fields[i], bufferOf(target.file), target.insertScratch[i]);
   }
 }
 
 // Binds the values of the row the reading statement stands on (its
 // position first, then every field of the source). A value stored as it
-// would be encoded is bound as it is; any other is decoded into `decoded`
-// and encoded from there, as ADD would. False (error 90 naming the field)
-// when a value does not fit its field.
-bool bindRow(const CopyPlan& p, sqlite3_stmt* read, sqlite3_stmt* insert, std::vector<unsigned char>& decoded,
-             std::vector<std::string>& texts) {
+// would be encoded is bound as it is (held in `values` until the row is
+// added); any other is decoded into `decoded` and encoded from there, as
+// ADD would. False (error 90 naming the field) when a value does not fit
+// its field.
+bool bindRow(const CopyPlan& p, Statement* read, Statement* insert, std::vector<unsigned char>& decoded,
+             std::vector<std::string>& texts, std::vector<StoredValue>& values) {
   auto fields = p.source->file.layout().fields();
+  values.resize(fields.size());
   for (std::size_t i = 0; i < fields.size(); ++i) {
     // Reserved bytes are never copied and always fit.
     if (fields[i].type == FieldType::Bytes) continue;
     int column = static_cast<int>(i) + 1;
-    sqlite3_value* value = sqlite3_column_value(read, column);
-    if (StoredAsEncoded(value, fields[i])) {
-      if (p.parameterOf[i] != 0) bindStored(insert, p.parameterOf[i], value);
+    if (read->storedAsEncoded(column, fields[i])) {
+      if (p.parameterOf[i] != 0) {
+        values[i] = read->columnValue(column);
+        insert->bindStored(p.parameterOf[i], values[i]);
+      }
       continue;
     }
-    if (!ReadField(read, column, fields[i], decoded.data())) {
+    if (!read->readField(column, fields[i], decoded.data())) {
       SetDriverError("0", "the stored value of " + std::string(fields[i].name) + " does not fit the field",
                      &p.source->file);
       return false;
     }
-    if (p.parameterOf[i] != 0) BindField(insert, p.parameterOf[i], fields[i], decoded.data(), texts[i]);
+    if (p.parameterOf[i] != 0) insert->bindField(p.parameterOf[i], fields[i], decoded.data(), texts[i]);
   }
   return true;
 }
 
-bool addRow(FileState& target, sqlite3_stmt* insert) {
-  int result = sqlite3_step(insert);
-  sqlite3_reset(insert);
-  if (result == SQLITE_DONE) return true;
-  int code = SetSqliteError(target.connection->handle(), result, &target.file);
-  if (code == ErrorCode::DuplicateKey) {
-    target.duplicateKey = -1;
-    SetError(ErrorCode::DuplicateKey, &target.file);
+// The copy's added rows are many at once: a repeated key names none of
+// the target's keys.
+void tellDuplicate(FileState& target) {
+  target.duplicateKey = -1;
+  SetError(ErrorCode::DuplicateKey, &target.file);
+}
+
+bool addRow(FileState& target, Statement* insert) {
+  Step result;
+  while ((result = insert->step()) == Step::Row) {
   }
+  insert->reset();
+  if (result == Step::Done && insert->changes() > 0) return true;
+  if (result == Step::Done || insert->tellError(&target.file) == ErrorCode::DuplicateKey) tellDuplicate(target);
   return false;
 }
 
 
 // Which records of a key's file a copy takes: those whose first
-// `components` components equal the buffer's, or, given `listed` (a JSON
-// array), those whose first component is one of its values.
+// `components` components equal the buffer's, or, given `listed`, those
+// whose first component is one of its values.
 struct Matched {
   const Key& key;
   std::size_t components;
-  const std::string* listed = nullptr;
+  const std::span<const std::int64_t>* listed = nullptr;
 };
 
-void bindComponents(const Key& key, std::size_t components, sqlite3_stmt* read, std::vector<std::string>& texts) {
+void bindComponents(const Key& key, std::size_t components, Statement* read, std::vector<std::string>& texts) {
   const File& file = *key.file;
   const KeyDecl& k = key.decl();
   if (texts.size() < components) texts.resize(components);
   for (std::size_t i = 0; i < components; ++i)
-    BindField(read, static_cast<int>(i) + 1, file.layout().fields()[k.components[i].field], bufferOf(file), texts[i]);
+    read->bindField(static_cast<int>(i) + 1, file.layout().fields()[k.components[i].field], bufferOf(file), texts[i]);
 }
 
 // Binds what selects the matched records: the components from the buffer
 // or the list.
-void bindMatched(const Matched& m, sqlite3_stmt* statement, std::vector<std::string>& texts) {
+void bindMatched(const Matched& m, Statement* statement, std::vector<std::string>& texts) {
   if (m.listed) {
-    sqlite3_bind_text(statement, 1, m.listed->data(), static_cast<int>(m.listed->size()), SQLITE_STATIC);
+    statement->bindList(1, *m.listed);
     return;
   }
   bindComponents(m.key, m.components, statement, texts);
@@ -175,17 +170,17 @@ void bindMatched(const Matched& m, sqlite3_stmt* statement, std::vector<std::str
 // The positions of the matching records, in key order, added to `copied`.
 bool listPositions(FileState& source, const Matched& m, std::vector<std::int64_t>& copied) {
   const Key& key = m.key;
-  sqlite3_stmt* statement =
+  Statement* statement =
       m.listed ? source.listedPositionsStatement(key.index) : source.leadingStatement(key.index, m.components);
   if (!statement) return false;
   std::vector<std::string> texts;
   bindMatched(m, statement, texts);
-  int result;
-  while ((result = sqlite3_step(statement)) == SQLITE_ROW) copied.push_back(sqlite3_column_int64(statement, 0));
-  if (result != SQLITE_DONE) SetSqliteError(source.connection->handle(), result, key.file);
-  sqlite3_reset(statement);
-  sqlite3_clear_bindings(statement);
-  return result == SQLITE_DONE;
+  Step result;
+  while ((result = statement->step()) == Step::Row) copied.push_back(statement->columnInteger(0));
+  if (result != Step::Done) statement->tellError(key.file);
+  statement->reset();
+  statement->clearBindings();
+  return result == Step::Done;
 }
 
 // The fields of a file whose values the one-statement copy checks: all
@@ -212,40 +207,39 @@ AtOnce copyAtOnce(const CopyPlan& p, const Matched& m, std::span<const FieldCopy
   const Key& key = m.key;
   std::size_t components = m.components;
   const std::vector<FieldDecl>& checked = checkedFields(*key.file);
-  sqlite3* db = p.target->connection->handle();
+  SqliteConnection* sqlite = p.target->connection->sqlite();
+  if (!sqlite) return AtOnce::StoredOtherwise;
+  sqlite3* db = sqlite->handle();
   if (checked.size() + 1 > static_cast<std::size_t>(sqlite3_limit(db, SQLITE_LIMIT_FUNCTION_ARG, -1)))
     return AtOnce::StoredOtherwise;
   auto toFields = p.target->file.layout().fields();
   std::vector<int> sourceOf(toFields.size(), -1);
   for (const FieldCopy& copy : copies) sourceOf[copy.to] = static_cast<int>(copy.from);
-  sqlite3_stmt* statement = m.listed ? p.source->listedCopyStatement(key.index, p.target->file, sourceOf)
-                                     : p.source->copyStatement(key.index, components, p.target->file, sourceOf);
+  Statement* statement = m.listed ? p.source->listedCopyStatement(key.index, p.target->file, sourceOf)
+                                  : p.source->copyStatement(key.index, components, p.target->file, sourceOf);
   if (!statement) return AtOnce::Failed;
   std::vector<std::string> texts(components + toFields.size());
   bindMatched(m, statement, texts);
-  sqlite3_bind_pointer(statement, static_cast<int>(components) + 1, const_cast<std::vector<FieldDecl>*>(&checked),
-                       "kv_fields", nullptr);
+  sqlite3_bind_pointer(SqliteConnection::handleOf(*statement), static_cast<int>(components) + 1,
+                       const_cast<std::vector<FieldDecl>*>(&checked), "kv_fields", nullptr);
   for (std::size_t i = 0; i < toFields.size(); ++i) {
     if (sourceOf[i] < 0)
-      BindField(statement, static_cast<int>(components + 2 + i), toFields[i], bufferOf(p.target->file),
-                texts[components + i]);
+      statement->bindField(static_cast<int>(components + 2 + i), toFields[i], bufferOf(p.target->file),
+                           texts[components + i]);
   }
-  int result = sqlite3_step(statement);
-  sqlite3_int64 added = sqlite3_changes64(db);
-  bool otherwise = result != SQLITE_DONE && std::strcmp(sqlite3_errmsg(db), StoredOtherwiseMessage) == 0;
-  if (result != SQLITE_DONE && !otherwise) {
-    if (SetSqliteError(db, result, &p.target->file) == ErrorCode::DuplicateKey) {
-      p.target->duplicateKey = -1;
-      SetError(ErrorCode::DuplicateKey, &p.target->file);
-    }
+  Step result = statement->step();
+  std::int64_t added = statement->changes();
+  bool otherwise = result != Step::Done && std::strcmp(sqlite3_errmsg(db), StoredOtherwiseMessage) == 0;
+  if (result != Step::Done && !otherwise) {
+    if (statement->tellError(&p.target->file) == ErrorCode::DuplicateKey) tellDuplicate(*p.target);
   }
-  sqlite3_reset(statement);
-  sqlite3_clear_bindings(statement);
+  statement->reset();
+  statement->clearBindings();
   if (otherwise) return AtOnce::StoredOtherwise;
-  if (result != SQLITE_DONE) return AtOnce::Failed;
+  if (result != Step::Done) return AtOnce::Failed;
   std::size_t before = copied.size();
   if (!listPositions(*p.source, m, copied)) return AtOnce::Failed;
-  if (static_cast<sqlite3_int64>(copied.size() - before) != added) {
+  if (static_cast<std::int64_t>(copied.size() - before) != added) {
     SetDriverError("0", "the records copied are not the records matched", &p.target->file);
     return AtOnce::Failed;
   }
@@ -257,14 +251,15 @@ bool copyMatching(const Key& key, std::size_t components, File& to, std::span<co
   CopyPlan p;
   if (!plan(key, to, copies, p)) return false;
   if (TakeFault(key.file, FileOperation::Read) || TakeFault(&to, FileOperation::Write)) return false;
+  NoteWritePoint(FileOperation::Write, &to);
   p.target->connection->beforeWrite();
   switch (copyAtOnce(p, Matched{key, components}, copies, copied)) {
     case AtOnce::Copied: return true;
     case AtOnce::Failed: return false;
     case AtOnce::StoredOtherwise: ClearError(); break;
   }
-  sqlite3_stmt* read = p.source->copyRowsStatement(key.index, components);
-  sqlite3_stmt* insert = read ? p.target->statement(Slot::Insert) : nullptr;
+  Statement* read = p.source->copyRowsStatement(key.index, components);
+  Statement* insert = read ? p.target->statement(Slot::Insert) : nullptr;
   if (!insert) return false;
   // The insert's parameters no longer hold the record ADD bound last.
   p.target->insertBound = false;
@@ -273,26 +268,22 @@ bool copyMatching(const Key& key, std::size_t components, File& to, std::span<co
   bindComponents(key, components, read, keyTexts);
   std::vector<unsigned char> decoded(key.file->layout().recordSize());
   std::vector<std::string> texts(key.file->layout().fields().size());
-  int result = SQLITE_DONE;
+  std::vector<StoredValue> values;
+  Step result = Step::Done;
   bool written = true;
-  while (written && (result = sqlite3_step(read)) == SQLITE_ROW) {
-    written = bindRow(p, read, insert, decoded, texts) && addRow(*p.target, insert);
-    if (written) copied.push_back(sqlite3_column_int64(read, 0));
+  while (written && (result = read->step()) == Step::Row) {
+    written = bindRow(p, read, insert, decoded, texts, values) && addRow(*p.target, insert);
+    if (written) {
+      copied.push_back(read->columnInteger(0));
+      if (!p.target->connection->tellsRowsWritten())
+        p.target->connection->noteRowWritten(p.target->file.table(), insert->addedPosition());
+    }
   }
-  if (written && result != SQLITE_DONE) SetSqliteError(p.source->connection->handle(), result, key.file);
-  sqlite3_reset(read);
-  sqlite3_clear_bindings(read);
-  sqlite3_clear_bindings(insert);
-  return written && result == SQLITE_DONE;
-}
-
-std::string jsonList(std::span<const std::int64_t> values) {
-  std::string text = "[";
-  for (std::size_t i = 0; i < values.size(); ++i) {
-    if (i) text += ',';
-    text += std::to_string(values[i]);
-  }
-  return text + "]";
+  if (written && result != Step::Done) read->tellError(key.file);
+  read->reset();
+  read->clearBindings();
+  insert->clearBindings();
+  return written && result == Step::Done;
 }
 
 // The copy of each value's records in turn, the value put in the buffer's
@@ -321,9 +312,9 @@ bool copyMatchingAny(const Key& key, std::span<const std::int64_t> values, File&
     return refuse(to);
   if (values.empty()) return true;
   if (TakeFault(key.file, FileOperation::Read) || TakeFault(&to, FileOperation::Write)) return false;
+  NoteWritePoint(FileOperation::Write, &to);
   p.target->connection->beforeWrite();
-  std::string listed = jsonList(values);
-  switch (copyAtOnce(p, Matched{key, 1, &listed}, copies, copied)) {
+  switch (copyAtOnce(p, Matched{key, 1, &values}, copies, copied)) {
     case AtOnce::Copied: return true;
     case AtOnce::Failed: return false;
     case AtOnce::StoredOtherwise: ClearError(); break;

@@ -1,5 +1,6 @@
 #include "platform/data/DataFolder.h"
 
+#include <filesystem>
 #include <stdexcept>
 
 #include "platform/runtime/Globals.h"
@@ -20,6 +21,11 @@ void SetDataFolder(const std::string& folder) {
 std::string DatabasePath(const std::string& dataFolder) {
   if (!dataFolder.empty() && dataFolder.back() == '/') return dataFolder + DatabaseFileName;
   return dataFolder + "/" + DatabaseFileName;
+}
+
+bool HoldsCompany(const std::string& folder) {
+  std::error_code error;
+  return std::filesystem::exists(DatabasePath(folder), error);
 }
 
 }  // namespace kv

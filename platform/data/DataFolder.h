@@ -13,7 +13,10 @@ inline constexpr const char* DatabaseFileName = "korvane.db";
 // throws std::length_error.
 std::string DataFolder();
 void SetDataFolder(const std::string& folder);
-// The database file of a data folder.
+// The database file of a data folder whose company is kept in SQLite.
 std::string DatabasePath(const std::string& folder);
+// Whether a folder holds a company: its database file, or the settings
+// that name the server it is kept on.
+bool HoldsCompany(const std::string& folder);
 
 }  // namespace kv

@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "platform/data/Connection.h"
+#include "platform/data/SqliteEngine.h"
 #include "platform/data/DataFolder.h"
 #include "platform/data/FileErrors.h"
 
@@ -46,10 +47,15 @@ bool BackUpDatabase(const std::string& path) {
   using namespace DatabaseBackupInternal;
   Connection* connection = Connection::of(DataFolder(), false, nullptr);
   if (!connection) return false;
+  SqliteConnection* sqlite = connection->sqlite();
+  if (!sqlite) {
+    SetDriverError("0", "the company is kept on a server, whose copies the server makes", nullptr);
+    return false;
+  }
   std::string temporary = path + ".part";
   std::error_code ignored;
   std::filesystem::remove(temporary, ignored);
-  if (!copyPages(connection->handle(), temporary)) {
+  if (!copyPages(sqlite->handle(), temporary)) {
     std::filesystem::remove(temporary, ignored);
     return false;
   }

@@ -1,9 +1,11 @@
 #include "platform/data/Dump.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <iostream>
 
 #include "platform/data/DataFolder.h"
+#include "platform/data/FileErrors.h"
 #include "platform/data/FileStatements.h"
 #include "platform/data/ViewManager.h"
 #include "platform/expression/Expression.h"
@@ -125,6 +127,13 @@ std::string withPrefixes(const File& file, std::string_view text) {
   return out;
 }
 
+// Whether the data folder holds a company's database: only then is a file
+// that cannot be found one the company has not made yet.
+bool companyHasDatabase() {
+  std::error_code unread;
+  return std::filesystem::is_regular_file(DatabasePath(DataFolder()), unread);
+}
+
 int dumpUsage(std::ostream& err, const std::string& problem) {
   err << "korvane dump: " << problem << "\nusage: korvane dump LABEL [--data DIR] [--where EXPR] [--order EXPR]\n";
   return 2;
@@ -155,6 +164,14 @@ int DumpDataFile(const CommandArgs& given, std::ostream& out, std::ostream& err)
   }
 
   OPEN(*file, AccessMode::ReadOnly | AccessMode::DenyNone);
+  if (ERRORCODE() == ErrorCode::FileNotFound && companyHasDatabase()) {
+    // A file the dictionary declares that the company has not made yet:
+    // as good as empty.
+    writeHeader(*file, out);
+    err << "korvane dump: " << file->name() << " has no records yet: the company in " << DataFolder()
+        << " has not created it\n";
+    return 0;
+  }
   if (ERRORCODE() != 0) {
     err << "korvane dump: " << file->name() << " cannot be opened in " << DataFolder() << ": " << ErrorDescription()
         << '\n';

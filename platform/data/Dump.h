@@ -8,6 +8,8 @@
 // break or backslash inside a value is written \t, \n, \r or \\. Records come
 // in the order of the file's first key, or of --order; --where filters them
 // (both in the expression language, with the file's prefix: "ARC:State='TX'").
+// A file the company has not created yet (its database holds no table for
+// it) dumps as its heading line alone, standard error saying so.
 #pragma once
 
 #include <ostream>

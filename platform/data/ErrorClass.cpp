@@ -75,6 +75,9 @@ const StandardMessage standardMessages[] = {
     {Msg::LogoutFailed, "Transaction Framing Error",
      "Error: (%ErrorText) attempting to frame the transaction on %File.  Transaction cancelled.", Icon::Exclamation,
      OK, OK, Level::Notify},
+    {Msg::ValueTooLarge, "Value Too Large",
+     "%Message|What it was computed for was not done, and nothing of it was saved.", Icon::Exclamation, OK, OK,
+     Level::Notify},
 };
 
 const StandardMessage& standard(Msg id) {

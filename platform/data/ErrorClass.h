@@ -34,6 +34,7 @@ enum class Msg {
   ConfirmDelete,     // the question before a delete (OK or Cancel)
   ViewOpenFailed,    // a view cannot be opened
   LogoutFailed,      // a transaction cannot be started
+  ValueTooLarge,     // a computed value does not fit its field (%Message: which, and its limit)
 };
 
 class ERRORCLASS {

@@ -20,6 +20,7 @@ struct Fault {
   std::string driverCode;
   std::string driverMessage;
   bool inTransaction;  // only an operation inside a transaction takes it
+  int passOver = 0;    // matching operations that hold before this one fails
 };
 
 std::mutex faultMutex;
@@ -33,7 +34,38 @@ void add(Fault fault) {
   anyFault = true;
 }
 
+// The watch of write points; the flag lets every write skip the lock while
+// none is set.
+std::mutex watchMutex;
+void (*writePointWatch)(const WritePoint&, void*) = nullptr;
+void* writePointContext = nullptr;
+std::atomic<bool> anyWatch{false};
+
+void tellWatch(const WritePoint& point) {
+  std::lock_guard lock(watchMutex);
+  if (writePointWatch) writePointWatch(point, writePointContext);
+}
+
 }  // namespace
+
+void WatchWritePoints(void (*watch)(const WritePoint& point, void* context), void* context) {
+  std::lock_guard lock(watchMutex);
+  writePointWatch = watch;
+  writePointContext = context;
+  anyWatch = watch != nullptr;
+}
+
+void StopWatchingWritePoints() { WatchWritePoints(nullptr, nullptr); }
+
+void NoteWritePoint(FileOperation operation, const File* file) {
+  if (!anyWatch.load(std::memory_order_relaxed)) return;
+  tellWatch({operation, file ? std::string(file->name()) : std::string()});
+}
+
+void NoteCommitPoint(const std::string& files) {
+  if (!anyWatch.load(std::memory_order_relaxed)) return;
+  tellWatch({FileOperation::Commit, files});
+}
 
 void FailNext(const File& file, FileOperation operation, int code, const std::string& driverCode,
               const std::string& driverMessage) {
@@ -43,6 +75,11 @@ void FailNext(const File& file, FileOperation operation, int code, const std::st
 void FailNextInTransaction(const File& file, FileOperation operation, int code, const std::string& driverCode,
                            const std::string& driverMessage) {
   add({&file, operation, code, driverCode, driverMessage, true});
+}
+
+void FailNthInTransaction(int n, FileOperation operation, int code, const std::string& driverCode,
+                          const std::string& driverMessage) {
+  add({nullptr, operation, code, driverCode, driverMessage, true, n - 1});
 }
 
 void FailNextCommit(int code) { add({nullptr, FileOperation::Commit, code, {}, {}, false}); }
@@ -63,6 +100,10 @@ bool TakeFault(const File* file, FileOperation operation) {
       return f.operation == operation && (f.file == file || f.file == nullptr) && (inTransaction || !f.inTransaction);
     });
     if (it == faults.end()) return false;
+    if (it->passOver > 0) {
+      --it->passOver;
+      return false;
+    }
     fault = std::move(*it);
     faults.erase(it);
     anyFault = !faults.empty();

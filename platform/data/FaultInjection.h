@@ -31,6 +31,12 @@ void FailNext(const File& file, FileOperation operation, int code, const std::st
 // well as among them fails only among them.
 void FailNextInTransaction(const File& file, FileOperation operation, int code, const std::string& driverCode = "",
                            const std::string& driverMessage = "");
+// The n-th `operation` (counting from 1) of any file made inside a
+// transaction fails with `code`, the n-1 before it holding: a test that
+// fails each write of a piece of work in turn, n = 1, 2, ... until the work
+// holds, shows it all-or-nothing at every one.
+void FailNthInTransaction(int n, FileOperation operation, int code, const std::string& driverCode = "",
+                          const std::string& driverMessage = "");
 // The next COMMIT of any thread fails with `code` (the transaction is rolled back).
 void FailNextCommit(int code);
 // Forgets every fault not yet used.
@@ -39,5 +45,25 @@ void ClearFaults();
 // For the data layer: when a fault is set for this operation, uses it up,
 // sets the error state and returns true.
 bool TakeFault(const File* file, FileOperation operation);
+
+// A point at which a program killed there leaves the company's files as
+// they then are: just before a write (a record added, changed or deleted,
+// a batch of inserts, a copy, an emptying; `operation` Write, `file` the
+// file written) or before a commit (`operation` Commit, `file` the files of
+// the transaction).
+struct WritePoint {
+  FileOperation operation = FileOperation::Write;
+  std::string file;
+};
+
+// While a watch is set, every thread calls it at each write point, before
+// the write or commit runs: a test takes the files as a kill there would
+// leave them. Set by one test at a time.
+void WatchWritePoints(void (*watch)(const WritePoint& point, void* context), void* context);
+void StopWatchingWritePoints();
+
+// For the data layer: tells the watch, if one is set, of a write point.
+void NoteWritePoint(FileOperation operation, const File* file);
+void NoteCommitPoint(const std::string& files);
 
 }  // namespace kv

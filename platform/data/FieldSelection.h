@@ -15,6 +15,7 @@
 #include <span>
 #include <vector>
 
+#include "platform/data/Engine.h"
 #include "platform/data/Layout.h"
 #include "platform/data/RecordCodec.h"
 #include "platform/data/ScanMatchingFields.h"
@@ -107,11 +108,10 @@ public:
   // Reads the listed fields from the statement's columns first, first+1 ...
   // into `record`, every other field cleared; the number of the first
   // listed field whose value does not fit, or AllFit.
-  std::size_t read(sqlite3_stmt* statement, int first, unsigned char* record) const {
+  std::size_t read(Statement& statement, int first, unsigned char* record) const {
     std::memcpy(record, cleared_.data(), cleared_.size());
     for (std::size_t j = 0; j < inRecord_.size(); ++j) {
-      if (!readers_[j].read(sqlite3_column_value(statement, first + static_cast<int>(j)), inRecord_[j], record))
-        return j;
+      if (!statement.readField(first + static_cast<int>(j), inRecord_[j], record)) return j;
     }
     return AllFit;
   }

@@ -90,6 +90,7 @@ void emptyFile(File& file) {
     return;
   }
   if (TakeFault(&file, FileOperation::Write)) return;
+  NoteWritePoint(FileOperation::Write, &file);
   s.connection->beforeWrite();
   if (s.connection->exec("DELETE FROM " + QuoteIdentifier(file.table()), &file)) s.current = false;
 }

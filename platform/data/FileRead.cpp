@@ -13,8 +13,8 @@ namespace kv {
 
 namespace {
 
-constexpr sqlite3_int64 lowestPosition = std::numeric_limits<sqlite3_int64>::min();
-constexpr sqlite3_int64 highestPosition = std::numeric_limits<sqlite3_int64>::max();
+constexpr std::int64_t lowestPosition = std::numeric_limits<std::int64_t>::min();
+constexpr std::int64_t highestPosition = std::numeric_limits<std::int64_t>::max();
 
 FileState* openState(const File& file) {
   FileState& s = StateOf(file);
@@ -29,30 +29,30 @@ FileState* openState(const File& file) {
 bool keyFits(const File& file, const Key& key) { return &key.file->layout() == &file.layout(); }
 
 // Binds the key's components, taken from `record`, to ?1..?k.
-void bindComponents(FileState& s, sqlite3_stmt* statement, std::size_t key, const unsigned char* record) {
+void bindComponents(FileState& s, Statement* statement, std::size_t key, const unsigned char* record) {
   const KeyDecl& k = s.file.layout().keys()[key];
   if (s.scratch.size() < k.components.size()) s.scratch.resize(k.components.size());
   for (std::size_t i = 0; i < k.components.size(); ++i)
-    BindField(statement, static_cast<int>(i) + 1, s.file.layout().fields()[k.components[i].field], record,
-              s.scratch[i]);
+    statement->bindField(static_cast<int>(i) + 1, s.file.layout().fields()[k.components[i].field], record,
+                         s.scratch[i]);
 }
 
 // Binds copies of the anchor's components to ?1..?k: the cursor steps on
 // after its call, while reads and the cursor's own steps change the
 // record the anchor was taken from, and SQLite compares the rows it steps
 // to with the values again at each step.
-void bindAnchor(FileState& s, sqlite3_stmt* statement, std::size_t key) {
+void bindAnchor(FileState& s, Statement* statement, std::size_t key) {
   const KeyDecl& k = s.file.layout().keys()[key];
   for (std::size_t i = 0; i < k.components.size(); ++i)
-    BindFieldCopy(statement, static_cast<int>(i) + 1, s.file.layout().fields()[k.components[i].field],
-                  s.anchorBytes());
+    statement->bindFieldCopy(static_cast<int>(i) + 1, s.file.layout().fields()[k.components[i].field],
+                             s.anchorBytes());
 }
 
 // Reads the row at the statement into the buffer; false (error 90 naming
 // the field) when a stored value does not fit its field.
-bool readRow(FileState& s, sqlite3_stmt* statement) {
+bool readRow(FileState& s, Statement* statement) {
   const FieldDecl* bad = nullptr;
-  if (ReadRecord(statement, 1, s.file.layout().fields(), bufferOf(s.file), &bad)) return true;
+  if (statement->readRecord(1, s.file.layout().fields(), bufferOf(s.file), &bad)) return true;
   SetDriverError("0", "the stored value of " + std::string(bad->name) + " does not fit the field", &s.file);
   return false;
 }
@@ -68,34 +68,35 @@ void beginSequence(FileState& s, int key, Anchor anchor) {
 
 // Prepares the statement that reads on from the anchor; nullptr when the
 // sequence is already past its end in that direction, or on error.
-sqlite3_stmt* openCursor(FileState& s, bool forward) {
+Statement* openCursor(FileState& s, bool forward) {
   if ((forward && s.anchor == Anchor::Beyond) || (!forward && s.anchor == Anchor::Before)) return nullptr;
   bool fromEnds = s.anchor != Anchor::Values;
-  sqlite3_stmt* statement = nullptr;
+  Statement* statement = nullptr;
   if (s.key < 0) {
     statement = s.statement(fromEnds ? (forward ? Slot::FileForward : Slot::FileBackward)
                                      : (forward ? Slot::FileForwardFrom : Slot::FileBackwardFrom));
     if (!statement) return nullptr;
-    sqlite3_reset(statement);
+    statement->reset();
     if (!fromEnds) {
-      sqlite3_int64 from = s.anchorPosition;
+      std::int64_t from = s.anchorPosition;
       if (s.anchorInclusive) from += forward ? -1 : 1;
-      sqlite3_bind_int64(statement, 1, from);
+      statement->bindInteger(1, from);
     }
   } else {
     std::size_t key = static_cast<std::size_t>(s.key);
     statement = s.statement(key, fromEnds ? (forward ? KeySlot::Forward : KeySlot::Backward)
                                           : (forward ? KeySlot::ForwardFrom : KeySlot::BackwardFrom));
     if (!statement) return nullptr;
-    sqlite3_reset(statement);
+    statement->reset();
     if (!fromEnds) {
       bindAnchor(s, statement, key);
-      sqlite3_int64 from = s.anchorInclusive ? (forward ? lowestPosition : highestPosition) : s.anchorPosition;
-      sqlite3_bind_int64(statement, static_cast<int>(s.file.layout().keys()[key].components.size()) + 1, from);
+      std::int64_t from = s.anchorInclusive ? (forward ? lowestPosition : highestPosition) : s.anchorPosition;
+      statement->bindInteger(static_cast<int>(s.file.layout().keys()[key].components.size()) + 1, from);
     }
   }
   s.cursor = statement;
   s.cursorForward = forward;
+  s.cursorRows = 0;
   s.cursorSerial = s.connection->inTransaction() ? s.connection->transactionSerial() : 0;
   s.cursorRowsWritten = s.connection->rowsWritten();
   s.connection->addCursorOwner(&s);
@@ -108,7 +109,7 @@ void step(File& file, bool forward) {
   ClearError();
   if (TakeFault(&file, FileOperation::Read)) return;
   if (!s->sequenceSet) beginSequence(*s, -1, Anchor::Ends);
-  sqlite3_stmt* cursor = s->cursor && s->cursorForward == forward ? s->cursor : nullptr;
+  Statement* cursor = s->cursor && s->cursorForward == forward ? s->cursor : nullptr;
   if (!cursor) {
     s->suspendCursor();
     cursor = openCursor(*s, forward);
@@ -117,8 +118,21 @@ void step(File& file, bool forward) {
     if (ERRORCODE() == 0) SetError(ErrorCode::RecordNotAvailable, &file);
     return;
   }
-  int result = sqlite3_step(cursor);
-  if (result == SQLITE_ROW) {
+  Step result = cursor->step();
+  std::size_t page = s->connection->rowsPerPage();
+  if (result == Step::Done && page != 0 && s->cursorRows == page) {
+    // The statement read a page of the file: the next goes on from its
+    // last record.
+    s->suspendCursor();
+    cursor = openCursor(*s, forward);
+    if (!cursor) {
+      if (ERRORCODE() == 0) SetError(ErrorCode::RecordNotAvailable, &file);
+      return;
+    }
+    result = cursor->step();
+  }
+  if (result == Step::Row) {
+    ++s->cursorRows;
     if (!readRow(*s, cursor)) {
       s->suspendCursor();
       return;
@@ -126,7 +140,7 @@ void step(File& file, bool forward) {
     // The record read is both the current record and where the sequence
     // goes on from; one copy serves both until something else is read.
     std::memcpy(s->saved.data(), bufferOf(file), s->saved.size());
-    s->position = sqlite3_column_int64(cursor, 0);
+    s->position = cursor->columnInteger(0);
     s->current = true;
     s->noteRemembered(s->cursorSerial, s->cursorRowsWritten);
     s->anchor = Anchor::Values;
@@ -136,27 +150,27 @@ void step(File& file, bool forward) {
     return;
   }
   s->suspendCursor();
-  if (result == SQLITE_DONE) {
+  if (result == Step::Done) {
     s->anchor = forward ? Anchor::Beyond : Anchor::Before;
     s->anchorIsSaved = false;
     SetError(ErrorCode::RecordNotAvailable, &file);
   } else {
-    SetSqliteError(s->connection->handle(), result, &file);
+    cursor->tellError(&file);
   }
 }
 
 // Runs a one-row statement and reads its row as the current record; 35
 // when there is none.
-void readOne(FileState& s, sqlite3_stmt* statement) {
-  int result = sqlite3_step(statement);
-  if (result == SQLITE_ROW) {
-    if (readRow(s, statement)) s.rememberCurrent(sqlite3_column_int64(statement, 0));
-  } else if (result == SQLITE_DONE) {
+void readOne(FileState& s, Statement* statement) {
+  Step result = statement->step();
+  if (result == Step::Row) {
+    if (readRow(s, statement)) s.rememberCurrent(statement->columnInteger(0));
+  } else if (result == Step::Done) {
     SetError(ErrorCode::RecordNotFound, &s.file);
   } else {
-    SetSqliteError(s.connection->handle(), result, &s.file);
+    statement->tellError(&s.file);
   }
-  sqlite3_reset(statement);
+  statement->reset();
 }
 
 }  // namespace
@@ -204,7 +218,7 @@ void GET(File& file, const Key& key) {
     return;
   }
   if (TakeFault(&file, FileOperation::Read)) return;
-  sqlite3_stmt* statement = s->statement(key.index, KeySlot::ByKey);
+  Statement* statement = s->statement(key.index, KeySlot::ByKey);
   if (!statement) return;
   bindComponents(*s, statement, key.index, bufferOf(file));
   readOne(*s, statement);
@@ -215,9 +229,9 @@ void GET(File& file, std::int64_t position) {
   if (!s) return;
   ClearError();
   if (TakeFault(&file, FileOperation::Read)) return;
-  sqlite3_stmt* statement = s->statement(Slot::ByPosition);
+  Statement* statement = s->statement(Slot::ByPosition);
   if (!statement) return;
-  sqlite3_bind_int64(statement, 1, position);
+  statement->bindInteger(1, position);
   readOne(*s, statement);
 }
 
@@ -226,16 +240,16 @@ std::int64_t RECORDS(File& file) {
   if (!s) return 0;
   ClearError();
   if (TakeFault(&file, FileOperation::Read)) return 0;
-  sqlite3_stmt* statement = s->statement(Slot::Count);
+  Statement* statement = s->statement(Slot::Count);
   if (!statement) return 0;
   std::int64_t n = 0;
-  int result = sqlite3_step(statement);
-  if (result == SQLITE_ROW) {
-    n = sqlite3_column_int64(statement, 0);
+  Step result = statement->step();
+  if (result == Step::Row) {
+    n = statement->columnInteger(0);
   } else {
-    SetSqliteError(s->connection->handle(), result, &file);
+    statement->tellError(&file);
   }
-  sqlite3_reset(statement);
+  statement->reset();
   return n;
 }
 
@@ -259,19 +273,19 @@ std::vector<std::int64_t> PositionsMatching(const Key& key, std::size_t componen
   if (!s) return positions;
   ClearError();
   if (TakeFault(key.file, FileOperation::Read)) return positions;
-  sqlite3_stmt* statement = s->leadingStatement(key.index, components);
+  Statement* statement = s->leadingStatement(key.index, components);
   if (!statement) return positions;
   const KeyDecl& k = key.decl();
   std::vector<std::string> texts(components);
   for (std::size_t i = 0; i < components; ++i)
-    BindField(statement, static_cast<int>(i) + 1, key.file->layout().fields()[k.components[i].field],
-              static_cast<const unsigned char*>(record), texts[i]);
-  int result;
-  while ((result = sqlite3_step(statement)) == SQLITE_ROW) positions.push_back(sqlite3_column_int64(statement, 0));
-  if (result != SQLITE_DONE) SetSqliteError(s->connection->handle(), result, key.file);
+    statement->bindField(static_cast<int>(i) + 1, key.file->layout().fields()[k.components[i].field],
+                         static_cast<const unsigned char*>(record), texts[i]);
+  Step result;
+  while ((result = statement->step()) == Step::Row) positions.push_back(statement->columnInteger(0));
+  if (result != Step::Done) statement->tellError(key.file);
   // Text bound in place lives in `texts`, which goes now.
-  sqlite3_reset(statement);
-  sqlite3_clear_bindings(statement);
+  statement->reset();
+  statement->clearBindings();
   return positions;
 }
 

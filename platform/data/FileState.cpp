@@ -13,35 +13,42 @@ namespace kv {
 
 namespace {
 
-std::string fixedSql(const File& file, Slot slot) {
+std::string fixedSql(const SqlDialect& d, const File& file, Slot slot, std::size_t page) {
   switch (slot) {
-    case Slot::Insert: return sql::insert(file);
-    case Slot::UpdateUnchanged: return sql::updateUnchanged(file);
+    case Slot::Insert: return sql::insert(d, file);
+    case Slot::UpdateUnchanged: return sql::updateUnchanged(d, file);
     case Slot::UpdateAt: return sql::updateAt(file);
     case Slot::Delete: return sql::deleteRow(file);
     case Slot::ByPosition: return sql::rowByPosition(file);
     case Slot::Count: return sql::count(file);
-    case Slot::FileForward: return sql::fileScan(file, true, false);
-    case Slot::FileBackward: return sql::fileScan(file, false, false);
-    case Slot::FileForwardFrom: return sql::fileScan(file, true, true);
-    case Slot::FileBackwardFrom: return sql::fileScan(file, false, true);
+    case Slot::FileForward: return sql::fileScan(file, true, false, page);
+    case Slot::FileBackward: return sql::fileScan(file, false, false, page);
+    case Slot::FileForwardFrom: return sql::fileScan(file, true, true, page);
+    case Slot::FileBackwardFrom: return sql::fileScan(file, false, true, page);
     case Slot::Fixed: break;
   }
   return {};
 }
 
-std::string keySql(const File& file, std::size_t key, KeySlot slot) {
+std::string keySql(const SqlDialect& d, const File& file, std::size_t key, KeySlot slot, std::size_t page) {
   switch (slot) {
-    case KeySlot::ByKey: return sql::rowByKey(file, key);
-    case KeySlot::Forward: return sql::keyScan(file, key, true, false);
-    case KeySlot::Backward: return sql::keyScan(file, key, false, false);
-    case KeySlot::ForwardFrom: return sql::keyScan(file, key, true, true);
-    case KeySlot::BackwardFrom: return sql::keyScan(file, key, false, true);
-    case KeySlot::Highest: return sql::highestNumber(file, key);
-    case KeySlot::Other: return sql::otherWithKey(file, key);
+    case KeySlot::ByKey: return sql::rowByKey(d, file, key);
+    case KeySlot::Forward: return sql::keyScan(d, file, key, true, false, page);
+    case KeySlot::Backward: return sql::keyScan(d, file, key, false, false, page);
+    case KeySlot::ForwardFrom: return sql::keyScan(d, file, key, true, true, page);
+    case KeySlot::BackwardFrom: return sql::keyScan(d, file, key, false, true, page);
+    case KeySlot::Highest: return sql::highestNumber(d, file, key);
+    case KeySlot::Other: return sql::otherWithKey(d, file, key);
     case KeySlot::PerKey: break;
   }
   return {};
+}
+
+// A slot's statement, prepared on first use.
+template <class Sql>
+Statement* kept(std::unique_ptr<Statement>& slot, Connection& connection, const File& file, const Sql& sql) {
+  if (!slot) slot = connection.prepare(sql(), &file);
+  return slot.get();
 }
 
 constexpr std::size_t fixedSlots = static_cast<std::size_t>(Slot::Fixed);
@@ -51,176 +58,150 @@ constexpr std::size_t slotsPerKey = static_cast<std::size_t>(KeySlot::PerKey);
 
 FileState::FileState(const File& f)
     : file(f), saved(f.layout().recordSize()), anchorRecord(f.layout().recordSize()),
-      statements(fixedSlots + slotsPerKey * f.layout().keys().size(), nullptr),
+      statements(fixedSlots + slotsPerKey * f.layout().keys().size()),
       leadingStatements(f.layout().keys().size()), leadingRowsStatements(f.layout().keys().size()),
       deleteLeadingStatements(f.layout().keys().size()), copyRowsStatements(f.layout().keys().size()) {}
 
 FileState::~FileState() { finalizeStatements(); }
 
-sqlite3_stmt* FileState::statement(Slot slot) {
-  sqlite3_stmt*& s = statements[static_cast<std::size_t>(slot)];
-  if (!s) s = connection->prepare(fixedSql(file, slot), &file);
-  return s;
+Statement* FileState::statement(Slot slot) {
+  const SqlDialect& d = connection->dialect();
+  std::size_t page = connection->rowsPerPage();
+  return kept(statements[static_cast<std::size_t>(slot)], *connection, file,
+              [&] { return fixedSql(d, file, slot, page); });
 }
 
-sqlite3_stmt* FileState::statement(std::size_t key, KeySlot slot) {
-  sqlite3_stmt*& s = statements[fixedSlots + key * slotsPerKey + static_cast<std::size_t>(slot)];
-  if (!s) s = connection->prepare(keySql(file, key, slot), &file);
-  return s;
+Statement* FileState::statement(std::size_t key, KeySlot slot) {
+  const SqlDialect& d = connection->dialect();
+  std::size_t page = connection->rowsPerPage();
+  return kept(statements[fixedSlots + key * slotsPerKey + static_cast<std::size_t>(slot)], *connection, file,
+              [&] { return keySql(d, file, key, slot, page); });
 }
 
-sqlite3_stmt* FileState::leadingStatement(std::size_t key, std::size_t components) {
-  std::vector<sqlite3_stmt*>& byCount = leadingStatements[key];
-  if (byCount.size() <= components) byCount.resize(components + 1, nullptr);
-  sqlite3_stmt*& s = byCount[components];
-  if (!s) s = connection->prepare(sql::positionsByLeadingComponents(file, key, components), &file);
-  return s;
+namespace {
+
+std::unique_ptr<Statement>& byCount(std::vector<std::vector<std::unique_ptr<Statement>>>& perKey, std::size_t key,
+                                    std::size_t components) {
+  std::vector<std::unique_ptr<Statement>>& counts = perKey[key];
+  if (counts.size() <= components) counts.resize(components + 1);
+  return counts[components];
 }
 
-sqlite3_stmt* FileState::leadingRowsStatement(std::size_t key, std::size_t components) {
-  std::vector<sqlite3_stmt*>& byCount = leadingRowsStatements[key];
-  if (byCount.size() <= components) byCount.resize(components + 1, nullptr);
-  sqlite3_stmt*& s = byCount[components];
-  if (!s) s = connection->prepare(sql::rowsByLeadingComponents(file, key, components, RecordsReadTogether), &file);
-  return s;
+// A set of numbers as the name of the statement kept for it.
+std::string nameOf(const std::vector<std::size_t>& numbers) {
+  return std::string(reinterpret_cast<const char*>(numbers.data()), numbers.size() * sizeof(std::size_t));
 }
 
-sqlite3_stmt* FileState::copyRowsStatement(std::size_t key, std::size_t components) {
-  std::vector<sqlite3_stmt*>& byCount = copyRowsStatements[key];
-  if (byCount.size() <= components) byCount.resize(components + 1, nullptr);
-  sqlite3_stmt*& s = byCount[components];
-  if (!s) {
-    constexpr auto unlimited = static_cast<std::size_t>(std::numeric_limits<std::int64_t>::max());
-    s = connection->prepare(sql::rowsByLeadingComponents(file, key, components, unlimited), &file);
-  }
-  return s;
+}  // namespace
+
+Statement* FileState::leadingStatement(std::size_t key, std::size_t components) {
+  return kept(byCount(leadingStatements, key, components), *connection, file, [&] {
+    return sql::positionsByLeadingComponents(connection->dialect(), file, key, components);
+  });
 }
 
-sqlite3_stmt* FileState::copyStatement(std::size_t key, std::size_t components, const File& to,
-                                      const std::vector<int>& sourceOf) {
+Statement* FileState::leadingRowsStatement(std::size_t key, std::size_t components) {
+  return kept(byCount(leadingRowsStatements, key, components), *connection, file, [&] {
+    return sql::rowsByLeadingComponents(connection->dialect(), file, key, components, RecordsReadTogether);
+  });
+}
+
+Statement* FileState::copyRowsStatement(std::size_t key, std::size_t components) {
+  return kept(byCount(copyRowsStatements, key, components), *connection, file, [&] {
+    return sql::rowsByLeadingComponents(connection->dialect(), file, key, components, 0);
+  });
+}
+
+Statement* FileState::copyStatement(std::size_t key, std::size_t components, const File& to,
+                                    const std::vector<int>& sourceOf) {
   std::vector<std::size_t> name{key, components, to.id()};
   name.insert(name.end(), sourceOf.begin(), sourceOf.end());
-  sqlite3_stmt*& s =
-      copyStatements[std::string(reinterpret_cast<const char*>(name.data()), name.size() * sizeof(std::size_t))];
-  if (!s) s = connection->prepare(sql::copyByLeadingComponents(file, key, components, to, sourceOf), &file);
-  return s;
+  return kept(copyStatements[nameOf(name)], *connection, file, [&] {
+    return sql::copyByLeadingComponents(connection->dialect(), file, key, components, to, sourceOf);
+  });
 }
 
-sqlite3_stmt* FileState::listedPositionsStatement(std::size_t key) {
-  if (listedPositionsStatements.size() <= key) listedPositionsStatements.resize(key + 1, nullptr);
-  sqlite3_stmt*& s = listedPositionsStatements[key];
-  if (!s) s = connection->prepare(sql::positionsByFirstComponentIn(file, key), &file);
-  return s;
+Statement* FileState::listedPositionsStatement(std::size_t key) {
+  if (listedPositionsStatements.size() <= key) listedPositionsStatements.resize(key + 1);
+  return kept(listedPositionsStatements[key], *connection, file,
+              [&] { return sql::positionsByFirstComponentIn(connection->dialect(), file, key); });
 }
 
-sqlite3_stmt* FileState::listedCopyStatement(std::size_t key, const File& to, const std::vector<int>& sourceOf) {
+Statement* FileState::listedCopyStatement(std::size_t key, const File& to, const std::vector<int>& sourceOf) {
   std::vector<std::size_t> name{key, std::numeric_limits<std::size_t>::max(), to.id()};
   name.insert(name.end(), sourceOf.begin(), sourceOf.end());
-  sqlite3_stmt*& s =
-      copyStatements[std::string(reinterpret_cast<const char*>(name.data()), name.size() * sizeof(std::size_t))];
-  if (!s) s = connection->prepare(sql::copyByFirstComponentIn(file, key, to, sourceOf), &file);
-  return s;
+  return kept(copyStatements[nameOf(name)], *connection, file,
+              [&] { return sql::copyByFirstComponentIn(connection->dialect(), file, key, to, sourceOf); });
 }
 
-sqlite3_stmt* FileState::deletePositionsStatement() {
-  if (!deleteByPositions) deleteByPositions = connection->prepare(sql::deleteByPositions(file), &file);
-  return deleteByPositions;
+Statement* FileState::deletePositionsStatement() {
+  return kept(deleteByPositions, *connection, file, [&] { return sql::deleteByPositions(connection->dialect(), file); });
 }
 
-sqlite3_stmt* FileState::positionsRowsStatement() {
-  if (!byPositions) byPositions = connection->prepare(sql::rowsByPositions(file, RecordsReadTogether), &file);
-  return byPositions;
+Statement* FileState::positionsRowsStatement() {
+  return kept(byPositions, *connection, file, [&] { return sql::rowsByPositions(file, RecordsReadTogether); });
 }
 
-sqlite3_stmt* FileState::tallyStatement(std::size_t key, std::size_t components, std::size_t field) {
-  sqlite3_stmt*& s = tallyStatements[{key, components, field}];
-  if (!s) s = connection->prepare(sql::tallyByLeadingComponents(file, key, components, field), &file);
-  return s;
+Statement* FileState::tallyStatement(std::size_t key, std::size_t components, std::size_t field) {
+  return kept(tallyStatements[{key, components, field}], *connection, file,
+              [&] { return sql::tallyByLeadingComponents(connection->dialect(), file, key, components, field); });
 }
 
-sqlite3_stmt* FileState::listedFieldsStatement(std::size_t key, std::size_t components,
-                                               const std::vector<std::size_t>& fields) {
+Statement* FileState::listedFieldsStatement(std::size_t key, std::size_t components,
+                                            const std::vector<std::size_t>& fields) {
   std::vector<std::size_t> name{key, components};
   name.insert(name.end(), fields.begin(), fields.end());
-  sqlite3_stmt*& s = listedFieldsStatements[name];
-  if (!s) s = connection->prepare(sql::heldRowsByLeadingComponents(file, key, components, fields), &file);
-  return s;
+  return kept(listedFieldsStatements[name], *connection, file, [&] {
+    return sql::heldRowsByLeadingComponents(connection->dialect(), file, key, components, fields);
+  });
 }
 
-sqlite3_stmt* FileState::listedAnyStatement(std::size_t key, bool range, const std::vector<std::size_t>& fields) {
+Statement* FileState::listedAnyStatement(std::size_t key, bool range, const std::vector<std::size_t>& fields) {
   std::vector<std::size_t> name{key, range ? 1u : 0u};
   name.insert(name.end(), fields.begin(), fields.end());
-  sqlite3_stmt*& s = listedAnyStatements[name];
-  if (!s) {
-    s = connection->prepare(range ? sql::rowsByFirstComponentRange(file, key, fields)
-                                  : sql::rowsByFirstComponentIn(file, key, fields),
-                            &file);
-  }
-  return s;
+  return kept(listedAnyStatements[name], *connection, file, [&] {
+    return range ? sql::rowsByFirstComponentRange(connection->dialect(), file, key, fields)
+                 : sql::rowsByFirstComponentIn(connection->dialect(), file, key, fields);
+  });
 }
 
-sqlite3_stmt* FileState::deleteRangeStatement(std::size_t key) {
-  if (deleteRangeStatements.size() <= key) deleteRangeStatements.resize(key + 1, nullptr);
-  sqlite3_stmt*& s = deleteRangeStatements[key];
-  if (!s) s = connection->prepare(sql::deleteByFirstComponentRange(file, key), &file);
-  return s;
+Statement* FileState::deleteRangeStatement(std::size_t key) {
+  if (deleteRangeStatements.size() <= key) deleteRangeStatements.resize(key + 1);
+  return kept(deleteRangeStatements[key], *connection, file,
+              [&] { return sql::deleteByFirstComponentRange(connection->dialect(), file, key); });
 }
 
-sqlite3_stmt* FileState::deleteLeadingStatement(std::size_t key, std::size_t components) {
-  std::vector<sqlite3_stmt*>& byCount = deleteLeadingStatements[key];
-  if (byCount.size() <= components) byCount.resize(components + 1, nullptr);
-  sqlite3_stmt*& s = byCount[components];
-  if (!s) s = connection->prepare(sql::deleteByLeadingComponents(file, key, components), &file);
-  return s;
+Statement* FileState::deleteLeadingStatement(std::size_t key, std::size_t components) {
+  return kept(byCount(deleteLeadingStatements, key, components), *connection, file, [&] {
+    return sql::deleteByLeadingComponents(connection->dialect(), file, key, components);
+  });
 }
 
-sqlite3_stmt* FileState::fieldsStatement(const std::vector<std::size_t>& fields) {
-  std::string name(reinterpret_cast<const char*>(fields.data()), fields.size() * sizeof(std::size_t));
-  sqlite3_stmt*& s = fieldsStatements[name];
-  if (!s) s = connection->prepare(sql::updateFields(file, fields), &file);
-  return s;
+Statement* FileState::fieldsStatement(const std::vector<std::size_t>& fields) {
+  return kept(fieldsStatements[nameOf(fields)], *connection, file, [&] { return sql::updateFields(file, fields); });
 }
 
 void FileState::finalizeStatements() {
   if (connection) connection->listPausedRest();
   dropCursor();
   insertBound = false;
-  for (sqlite3_stmt*& s : statements) {
-    sqlite3_finalize(s);
-    s = nullptr;
-  }
-  for (auto& [name, s] : listedFieldsStatements) sqlite3_finalize(s);
+  for (std::unique_ptr<Statement>& s : statements) s.reset();
   listedFieldsStatements.clear();
-  for (auto& [name, s] : listedAnyStatements) sqlite3_finalize(s);
   listedAnyStatements.clear();
-  for (auto& [name, s] : tallyStatements) sqlite3_finalize(s);
   tallyStatements.clear();
   for (auto* perKey : {&leadingStatements, &leadingRowsStatements, &deleteLeadingStatements, &copyRowsStatements}) {
-    for (std::vector<sqlite3_stmt*>& byCount : *perKey) {
-      for (sqlite3_stmt*& s : byCount) {
-        sqlite3_finalize(s);
-        s = nullptr;
-      }
-    }
+    for (std::vector<std::unique_ptr<Statement>>& counts : *perKey) counts.clear();
   }
-  for (auto* perKey : {&listedPositionsStatements, &deleteRangeStatements}) {
-    for (sqlite3_stmt*& s : *perKey) {
-      sqlite3_finalize(s);
-      s = nullptr;
-    }
-  }
-  for (sqlite3_stmt** s : {&byPositions, &deleteByPositions}) {
-    sqlite3_finalize(*s);
-    *s = nullptr;
-  }
-  for (auto& [fields, s] : fieldsStatements) sqlite3_finalize(s);
+  listedPositionsStatements.clear();
+  deleteRangeStatements.clear();
+  byPositions.reset();
+  deleteByPositions.reset();
   fieldsStatements.clear();
-  for (auto& [name, s] : copyStatements) sqlite3_finalize(s);
   copyStatements.clear();
 }
 
 void FileState::suspendCursor() {
-  if (cursor) sqlite3_reset(cursor);
+  if (cursor) cursor->reset();
   cursor = nullptr;
 }
 
@@ -229,7 +210,7 @@ void FileState::dropCursor() {
   if (connection) connection->removeCursorOwner(this);
 }
 
-void FileState::rememberCurrent(sqlite3_int64 at, bool readJustNow) {
+void FileState::rememberCurrent(std::int64_t at, bool readJustNow) {
   detachAnchor();
   std::memcpy(saved.data(), file.buffer(), saved.size());
   position = at;
@@ -238,7 +219,7 @@ void FileState::rememberCurrent(sqlite3_int64 at, bool readJustNow) {
   else noteRemembered(0, 0);
 }
 
-void FileState::rememberInShape(sqlite3_int64 at, const void* shape) {
+void FileState::rememberInShape(std::int64_t at, const void* shape) {
   rememberCurrent(at);
   savedShape = shape;
 }
@@ -249,7 +230,7 @@ unsigned char* FileState::savedInShape(const void* shape) {
   return saved.data();
 }
 
-void FileState::rememberFromSaved(sqlite3_int64 at) {
+void FileState::rememberFromSaved(std::int64_t at) {
   const void* shape = savedShape;
   std::memcpy(file.buffer(), saved.data(), saved.size());
   position = at;
@@ -258,7 +239,7 @@ void FileState::rememberFromSaved(sqlite3_int64 at) {
   savedShape = shape;
 }
 
-void FileState::noteRemembered(unsigned long long serial, sqlite3_int64 rowsWritten) {
+void FileState::noteRemembered(unsigned long long serial, std::int64_t rowsWritten) {
   savedShape = nullptr;
   readInPart = false;
   rememberedSerial = serial;

@@ -104,6 +104,10 @@ void LOGOUT(double seconds, F&... files) {
 void COMMIT();
 void ROLLBACK();
 bool InTransaction();
+// Undoes the thread's open transaction, if it has one, after something went
+// wrong in the middle of it; its writes count among the failed ones, `why`
+// saying what ended them. False when no transaction was open.
+bool RollBackUnfinishedTransaction(const std::string& why);
 
 // Numbering a new record (FILEMANAGER's PrimeAutoInc): sets the last
 // component of the file's auto-numbered key in the buffer one above the
@@ -115,6 +119,12 @@ bool ReserveAutoNumber(File& file);
 // Deletes the placeholder of a reserved number that will not be used.
 void ReleaseAutoNumber(File& file);
 bool HasReservedNumber(const File& file);
+// The numbers of `file` (a file whose reservations are claimed) whose
+// reservations were left behind (ReservedNumberLeftBehind), in order.
+std::vector<std::int64_t> ReservedNumbersLeftBehind(const File& file);
+// Forgets the reservation of `number` left behind, once its placeholder is
+// gone or its record known to be saved.
+void ForgetReservedNumberLeftBehind(const File& file, std::int64_t number);
 // Whether a station, this one included, holds the reservation of `number`
 // of `file`, a file whose reservations are claimed (NumberingDeclaration):
 // the number's placeholder is a record being entered. A placeholder whose

@@ -1,6 +1,8 @@
 // ADD, PUT, DELETE and the numbering of new records.
 #include <algorithm>
 #include <charconv>
+#include <memory>
+#include <optional>
 #include <cstring>
 #include <string>
 #include <span>
@@ -23,29 +25,42 @@ namespace {
 FileState* writableState(const File& file) {
   FileState* s = WritableStateOf(file);
   if (!s || TakeFault(&file, FileOperation::Write)) return nullptr;
+  NoteWritePoint(FileOperation::Write, &file);
   s->connection->beforeWrite();
   return s;
 }
 
-// Runs a write statement; false with the error set (naming the repeated key
-// for 40).
-bool runWrite(FileState& s, sqlite3_stmt* statement, sqlite3_int64 ownPosition) {
-  int result = sqlite3_step(statement);
-  sqlite3_reset(statement);
-  if (result == SQLITE_DONE) return true;
-  int code = SetSqliteError(s.connection->handle(), result, &s.file);
-  if (code == ErrorCode::DuplicateKey) {
-    s.duplicateKey = DuplicateKeyOf(s, ownPosition);
-    SetError(ErrorCode::DuplicateKey, &s.file);
+// After error 40 on the record in the buffer: which key repeats, and the
+// error named for the file.
+void tellDuplicate(FileState& s, std::int64_t ownPosition) {
+  s.duplicateKey = DuplicateKeyOf(s, ownPosition);
+  SetError(ErrorCode::DuplicateKey, &s.file);
+}
+
+// Runs a write statement, passing over the rows it gives back (an engine's
+// insert ending may give the position added); false with the error set
+// (naming the repeated key for 40).
+bool runWrite(FileState& s, Statement* statement, std::int64_t ownPosition) {
+  Step result;
+  while ((result = statement->step()) == Step::Row) {
   }
+  statement->reset();
+  if (result == Step::Done) return true;
+  if (statement->tellError(&s.file) == ErrorCode::DuplicateKey) tellDuplicate(s, ownPosition);
   return false;
+}
+
+// Notes a row written at a known position for the scans that watch the
+// file's rows, when the engine does not tell them itself.
+void noteWritten(FileState& s, std::int64_t position) {
+  if (!s.connection->tellsRowsWritten()) s.connection->noteRowWritten(s.file.table(), position);
 }
 
 // Binds the buffer to the insert statement. Its parameters keep their
 // values from one ADD to the next, so that only the fields whose bytes
 // differ from the record added before are bound again: records added in a
 // run differ in a few fields of many.
-void bindInsert(FileState& s, sqlite3_stmt* statement) {
+void bindInsert(FileState& s, Statement* statement) {
   auto fields = s.file.layout().fields();
   const unsigned char* buffer = bufferOf(s.file);
   if (s.insertScratch.size() < fields.size()) s.insertScratch.resize(fields.size());
@@ -54,7 +69,7 @@ void bindInsert(FileState& s, sqlite3_stmt* statement) {
   for (std::size_t i = 0; i < fields.size(); ++i) {
     const FieldDecl& field = fields[i];
     if (s.insertBound && std::memcmp(buffer + field.offset, inserted + field.offset, field.storage) == 0) continue;
-    BindField(statement, static_cast<int>(i) + 1, field, buffer, s.insertScratch[i]);
+    statement->bindField(static_cast<int>(i) + 1, field, buffer, s.insertScratch[i]);
     // Only the bytes of a field bound again change in the copy.
     std::memcpy(inserted + field.offset, buffer + field.offset, field.storage);
   }
@@ -62,41 +77,47 @@ void bindInsert(FileState& s, sqlite3_stmt* statement) {
 }
 
 bool insertBuffer(FileState& s) {
-  sqlite3_stmt* statement = s.statement(Slot::Insert);
+  Statement* statement = s.statement(Slot::Insert);
   if (!statement) return false;
   bindInsert(s, statement);
   if (!runWrite(s, statement, 0)) return false;
-  s.rememberCurrent(sqlite3_last_insert_rowid(s.connection->handle()));
+  // An engine that adds nothing for a repeated unique key (the dialect's
+  // insert ending) tells it so.
+  if (statement->changes() == 0) {
+    tellDuplicate(s, 0);
+    return false;
+  }
+  std::int64_t position = statement->addedPosition();
+  noteWritten(s, position);
+  s.rememberCurrent(position);
   return true;
 }
 
 // Writes the buffer over the row at `position` whatever it holds; false
 // when there is no such row any more (error 33) or on error.
-bool overwrite(FileState& s, sqlite3_int64 position) {
-  sqlite3_stmt* statement = s.statement(Slot::UpdateAt);
+bool overwrite(FileState& s, std::int64_t position) {
+  Statement* statement = s.statement(Slot::UpdateAt);
   if (!statement) return false;
   auto fields = s.file.layout().fields();
-  BindRecord(statement, 1, fields, bufferOf(s.file), s.scratch);
-  sqlite3_bind_int64(statement, static_cast<int>(fields.size()) + 1, position);
+  const unsigned char* buffer = bufferOf(s.file);
+  if (s.scratch.size() < fields.size()) s.scratch.resize(fields.size());
+  for (std::size_t i = 0; i < fields.size(); ++i)
+    statement->bindField(static_cast<int>(i) + 1, fields[i], buffer, s.scratch[i]);
+  statement->bindInteger(static_cast<int>(fields.size()) + 1, position);
   if (!runWrite(s, statement, position)) return false;
-  if (sqlite3_changes(s.connection->handle()) == 0) {
+  if (statement->changes() == 0) {
     SetError(ErrorCode::RecordNotAvailable, &s.file);
     return false;
   }
+  noteWritten(s, position);
   s.rememberCurrent(position);
   return true;
 }
 
-// The values of a stored row exactly as SQLite holds them, whatever their
-// type, length or characters.
+// The values of a stored row exactly as the engine holds them, whatever
+// their type, length or characters.
 struct StoredRow {
-  StoredRow() = default;
-  StoredRow(const StoredRow&) = delete;
-  StoredRow& operator=(const StoredRow&) = delete;
-  ~StoredRow() {
-    for (sqlite3_value* v : values) sqlite3_value_free(v);
-  }
-  std::vector<sqlite3_value*> values;
+  std::vector<StoredValue> values;
 };
 
 // Whether `decoded` holds, field by field, what `read` holds.
@@ -108,13 +129,9 @@ bool sameRecord(std::span<const FieldDecl> fields, const unsigned char* decoded,
 }
 
 // Copies the values of the row the statement stands on.
-bool copyValues(sqlite3_stmt* statement, int first, std::size_t count, StoredRow& row) {
-  for (std::size_t i = 0; i < count; ++i) {
-    sqlite3_value* v = sqlite3_value_dup(sqlite3_column_value(statement, first + static_cast<int>(i)));
-    if (!v) return false;
-    row.values.push_back(v);
-  }
-  return true;
+void copyValues(Statement* statement, int first, std::size_t count, StoredRow& row) {
+  row.values.reserve(count);
+  for (std::size_t i = 0; i < count; ++i) row.values.push_back(statement->columnValue(first + static_cast<int>(i)));
 }
 
 // Reads the current record's row again. Its stored form is compared after
@@ -127,25 +144,20 @@ bool copyValues(sqlite3_stmt* statement, int first, std::size_t count, StoredRow
 // Without `row` (inside a transaction, where the write follows at once and
 // no other station can write in between) nothing is copied.
 bool readStoredRowUnchanged(FileState& s, StoredRow* row) {
-  sqlite3_stmt* statement = s.statement(Slot::ByPosition);
+  Statement* statement = s.statement(Slot::ByPosition);
   if (!statement) return false;
   auto fields = s.file.layout().fields();
-  sqlite3_bind_int64(statement, 1, s.position);
-  int result = sqlite3_step(statement);
+  statement->bindInteger(1, s.position);
+  Step result = statement->step();
   bool unchanged = false;
-  bool copied = true;
-  if (result == SQLITE_ROW) {
+  if (result == Step::Row) {
     s.reread.resize(s.saved.size());
-    unchanged = ReadRecord(statement, 1, fields, s.reread.data()) && sameRecord(fields, s.reread.data(), s.saved.data());
-    if (unchanged && row) copied = copyValues(statement, 1, fields.size(), *row);
+    unchanged = statement->readRecord(1, fields, s.reread.data()) && sameRecord(fields, s.reread.data(), s.saved.data());
+    if (unchanged && row) copyValues(statement, 1, fields.size(), *row);
   }
-  sqlite3_reset(statement);
-  if (result != SQLITE_ROW && result != SQLITE_DONE) {
-    SetSqliteError(s.connection->handle(), result, &s.file);
-    return false;
-  }
-  if (!copied) {
-    SetSqliteError(s.connection->handle(), SQLITE_NOMEM, &s.file);
+  statement->reset();
+  if (result == Step::Failed) {
+    statement->tellError(&s.file);
     return false;
   }
   if (!unchanged) {
@@ -158,16 +170,16 @@ bool readStoredRowUnchanged(FileState& s, StoredRow* row) {
 // Binds the new values of PUT: a field the program changed as the buffer
 // holds it, any other as it is stored, so that a save loses nothing of what
 // it did not change.
-void bindChangedFields(FileState& s, sqlite3_stmt* statement, const StoredRow& stored) {
+void bindChangedFields(FileState& s, Statement* statement, const StoredRow& stored) {
   auto fields = s.file.layout().fields();
   const unsigned char* buffer = bufferOf(s.file);
   if (s.scratch.size() < fields.size()) s.scratch.resize(fields.size());
   for (std::size_t i = 0; i < fields.size(); ++i) {
     int param = static_cast<int>(i) + 1;
     if (SameStoredValue(fields[i], buffer, s.saved.data())) {
-      sqlite3_bind_value(statement, param, stored.values[i]);
+      statement->bindStored(param, stored.values[i]);
     } else {
-      BindField(statement, param, fields[i], buffer, s.scratch[i]);
+      statement->bindField(param, fields[i], buffer, s.scratch[i]);
     }
   }
 }
@@ -184,33 +196,26 @@ int autoNumberedKey(const File& file) {
 // the error set when that could not be read.
 bool tableMade(FileState& s, const File& file) {
   ClearError();
-  sqlite3_stmt* statement = s.connection->prepare(
-      "SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = ?1 COLLATE NOCASE", &s.file);
-  if (!statement) return false;
-  sqlite3_bind_text(statement, 1, file.table().data(), static_cast<int>(file.table().size()), SQLITE_STATIC);
-  int result = sqlite3_step(statement);
-  sqlite3_finalize(statement);
-  if (result != SQLITE_ROW && result != SQLITE_DONE) SetSqliteError(s.connection->handle(), result, &s.file);
-  return result == SQLITE_ROW;
+  std::optional<bool> made = s.connection->tableExists(file.table(), &s.file);
+  return made && *made;
 }
 
 // Raises `highest` to the highest number of each key the file's numbers
 // stay above. A file whose table was never made holds none. False on error.
 bool raiseToNumbersElsewhere(FileState& s, Decimal::Mantissa& highest) {
-  sqlite3* db = s.connection->handle();
   for (const Key* other : s.file.numberedAbove()) {
     const File& file = *other->file;
     if (!tableMade(s, file)) {
       if (ERRORCODE() != ErrorCode::NoError) return false;
       continue;
     }
-    sqlite3_stmt* statement = s.connection->prepare(sql::highestFirstComponent(file, other->index), &s.file);
+    std::unique_ptr<Statement> statement =
+        s.connection->prepare(sql::highestFirstComponent(file, other->index), &s.file, Kept::Once);
     if (!statement) return false;
-    int result = sqlite3_step(statement);
-    if (result == SQLITE_ROW) highest = std::max<Decimal::Mantissa>(highest, sqlite3_column_int64(statement, 0));
-    sqlite3_finalize(statement);
-    if (result != SQLITE_ROW) {
-      SetSqliteError(db, result, &s.file);
+    Step result = statement->step();
+    if (result == Step::Row) highest = std::max<Decimal::Mantissa>(highest, statement->columnInteger(0));
+    if (result != Step::Row) {
+      statement->tellError(&s.file);
       return false;
     }
   }
@@ -222,17 +227,17 @@ bool raiseToNumbersElsewhere(FileState& s, Decimal::Mantissa& highest) {
 // above), into the buffer's last component; false on error.
 bool primeNextNumber(FileState& s, std::size_t key) {
   const KeyDecl& k = s.file.layout().keys()[key];
-  sqlite3_stmt* statement = s.statement(key, KeySlot::Highest);
+  Statement* statement = s.statement(key, KeySlot::Highest);
   if (!statement) return false;
   if (s.scratch.size() < k.components.size()) s.scratch.resize(k.components.size());
   for (std::size_t i = 0; i + 1 < k.components.size(); ++i)
-    BindField(statement, static_cast<int>(i) + 1, s.file.layout().fields()[k.components[i].field], bufferOf(s.file),
-              s.scratch[i]);
-  int result = sqlite3_step(statement);
-  Decimal::Mantissa highest = result == SQLITE_ROW ? sqlite3_column_int64(statement, 0) : 0;
-  sqlite3_reset(statement);
-  if (result != SQLITE_ROW) {
-    SetSqliteError(s.connection->handle(), result, &s.file);
+    statement->bindField(static_cast<int>(i) + 1, s.file.layout().fields()[k.components[i].field], bufferOf(s.file),
+                         s.scratch[i]);
+  Step result = statement->step();
+  Decimal::Mantissa highest = result == Step::Row ? statement->columnInteger(0) : 0;
+  statement->reset();
+  if (result != Step::Row) {
+    statement->tellError(&s.file);
     return false;
   }
   if (!raiseToNumbersElsewhere(s, highest)) return false;
@@ -261,7 +266,13 @@ void addRecord(File& file) {
     }
     if (written) {
       s->numberReserved = false;
-      s->reservationClaim.release();
+      // The number is the record's once its write holds: inside a
+      // transaction, at the commit.
+      if (s->connection->inTransaction() && s->reservationClaim.held()) {
+        ThreadFiles::current().claimsUntilCommit.push_back({s, s->reservedPosition, std::move(s->reservationClaim)});
+      } else {
+        s->reservationClaim.release();
+      }
     }
     return;
   }
@@ -288,19 +299,20 @@ void putRemembered(FileState& s) {
     s.rememberCurrent(s.position);
     return;
   }
-  sqlite3_stmt* statement = s.fieldsStatement(changed);
+  Statement* statement = s.fieldsStatement(changed);
   if (!statement) return;
   auto fields = s.file.layout().fields();
   const unsigned char* buffer = bufferOf(s.file);
   if (s.scratch.size() < changed.size()) s.scratch.resize(changed.size());
   for (std::size_t i = 0; i < changed.size(); ++i)
-    BindField(statement, static_cast<int>(i) + 1, fields[changed[i]], buffer, s.scratch[i]);
-  sqlite3_bind_int64(statement, static_cast<int>(changed.size()) + 1, s.position);
+    statement->bindField(static_cast<int>(i) + 1, fields[changed[i]], buffer, s.scratch[i]);
+  statement->bindInteger(static_cast<int>(changed.size()) + 1, s.position);
   if (!runWrite(s, statement, s.position)) return;
-  if (sqlite3_changes(s.connection->handle()) == 0) {
+  if (statement->changes() == 0) {
     SetError(ErrorCode::RecordChanged, &s.file);
     return;
   }
+  noteWritten(s, s.position);
   s.rememberCurrent(s.position);
 }
 
@@ -331,20 +343,21 @@ void putRecord(File& file) {
   }
   StoredRow stored;
   if (!readStoredRowUnchanged(*s, &stored)) return;
-  sqlite3_stmt* statement = s->statement(Slot::UpdateUnchanged);
+  Statement* statement = s->statement(Slot::UpdateUnchanged);
   if (!statement) return;
   auto fields = file.layout().fields();
   int n = static_cast<int>(fields.size());
   bindChangedFields(*s, statement, stored);
-  sqlite3_bind_int64(statement, n + 1, s->position);
-  for (int i = 0; i < n; ++i) sqlite3_bind_value(statement, n + 2 + i, stored.values[i]);
+  statement->bindInteger(n + 1, s->position);
+  for (int i = 0; i < n; ++i) statement->bindStored(n + 2 + i, stored.values[static_cast<std::size_t>(i)]);
   if (!runWrite(*s, statement, s->position)) return;
-  if (sqlite3_changes(s->connection->handle()) == 0) {
+  if (statement->changes() == 0) {
     // The row changed between reading it again and writing: another
     // station wrote in between.
     SetError(ErrorCode::RecordChanged, &file);
     return;
   }
+  noteWritten(*s, s->position);
   s->rememberCurrent(s->position);
 }
 
@@ -355,11 +368,12 @@ void deleteRecord(File& file) {
     SetError(ErrorCode::RecordNotAvailable, &file);
     return;
   }
-  sqlite3_stmt* statement = s->statement(Slot::Delete);
+  Statement* statement = s->statement(Slot::Delete);
   if (!statement) return;
-  sqlite3_bind_int64(statement, 1, s->position);
+  statement->bindInteger(1, s->position);
   if (!runWrite(*s, statement, s->position)) return;
-  bool deleted = sqlite3_changes(s->connection->handle()) > 0;
+  bool deleted = statement->changes() > 0;
+  if (deleted) noteWritten(*s, s->position);
   s->detachAnchor();
   s->current = false;
   if (!deleted) SetError(ErrorCode::RecordNotAvailable, &file);
@@ -369,48 +383,35 @@ std::int64_t deleteMatching(const Key& key, std::size_t components) {
   File& file = *key.file;
   FileState* s = writableState(file);
   if (!s) return 0;
-  sqlite3_stmt* statement = s->deleteLeadingStatement(key.index, components);
+  Statement* statement = s->deleteLeadingStatement(key.index, components);
   if (!statement) return 0;
   const KeyDecl& k = key.decl();
   if (s->scratch.size() < components) s->scratch.resize(components);
   for (std::size_t i = 0; i < components; ++i)
-    BindField(statement, static_cast<int>(i) + 1, file.layout().fields()[k.components[i].field], bufferOf(file),
-              s->scratch[i]);
+    statement->bindField(static_cast<int>(i) + 1, file.layout().fields()[k.components[i].field], bufferOf(file),
+                         s->scratch[i]);
   bool deleted = runWrite(*s, statement, 0);
-  sqlite3_clear_bindings(statement);
+  statement->clearBindings();
   if (!deleted) return 0;
   // The current record may have been among them.
   s->detachAnchor();
   s->current = false;
-  return sqlite3_changes64(s->connection->handle());
-}
-
-// The positions as a JSON array, for json_each.
-std::string positionList(const std::vector<std::int64_t>& positions) {
-  std::string text = "[";
-  char number[24];
-  for (std::size_t i = 0; i < positions.size(); ++i) {
-    if (i) text += ',';
-    auto end = std::to_chars(number, number + sizeof number, positions[i]).ptr;
-    text.append(number, end);
-  }
-  return text + "]";
+  return statement->changes();
 }
 
 std::int64_t deletePositions(File& file, const std::vector<std::int64_t>& positions) {
   FileState* s = writableState(file);
   if (!s) return 0;
-  sqlite3_stmt* statement = s->deletePositionsStatement();
+  Statement* statement = s->deletePositionsStatement();
   if (!statement) return 0;
-  std::string list = positionList(positions);
-  sqlite3_bind_text(statement, 1, list.data(), static_cast<int>(list.size()), SQLITE_STATIC);
+  statement->bindList(1, positions);
   bool deleted = runWrite(*s, statement, 0);
-  sqlite3_clear_bindings(statement);
+  statement->clearBindings();
   if (!deleted) return 0;
   // The current record may have been among them.
   s->detachAnchor();
   s->current = false;
-  return sqlite3_changes64(s->connection->handle());
+  return statement->changes();
 }
 
 bool reserveNumber(File& file) {
@@ -429,9 +430,10 @@ bool reserveNumber(File& file) {
   bool reserved = primeNextNumber(*s, static_cast<std::size_t>(key)) && insertBuffer(*s);
   if (own) {
     if (reserved) {
-      reserved = s->connection->exec("COMMIT", &file);
+      NoteCommitPoint(std::string(file.name()));
+      reserved = s->connection->commit(&file);
     } else {
-      sqlite3_exec(s->connection->handle(), "ROLLBACK", nullptr, nullptr, nullptr);
+      s->connection->rollback();
     }
   }
   if (reserved) {
@@ -452,19 +454,19 @@ void noteFailure(Text text) {
 
 }  // namespace
 
-int DuplicateKeyOf(FileState& s, sqlite3_int64 ownPosition) {
+int DuplicateKeyOf(FileState& s, std::int64_t ownPosition) {
   const auto& keys = s.file.layout().keys();
   for (std::size_t k = 0; k < keys.size(); ++k) {
     if (!keys[k].unique()) continue;
-    sqlite3_stmt* statement = s.statement(k, KeySlot::Other);
+    Statement* statement = s.statement(k, KeySlot::Other);
     if (!statement) continue;
     if (s.scratch.size() < keys[k].components.size()) s.scratch.resize(keys[k].components.size());
     for (std::size_t i = 0; i < keys[k].components.size(); ++i)
-      BindField(statement, static_cast<int>(i) + 1, s.file.layout().fields()[keys[k].components[i].field],
-                bufferOf(s.file), s.scratch[i]);
-    sqlite3_bind_int64(statement, static_cast<int>(keys[k].components.size()) + 1, ownPosition);
-    bool found = sqlite3_step(statement) == SQLITE_ROW;
-    sqlite3_reset(statement);
+      statement->bindField(static_cast<int>(i) + 1, s.file.layout().fields()[keys[k].components[i].field],
+                           bufferOf(s.file), s.scratch[i]);
+    statement->bindInteger(static_cast<int>(keys[k].components.size()) + 1, ownPosition);
+    bool found = statement->step() == Step::Row;
+    statement->reset();
     if (found) return static_cast<int>(k);
   }
   return -1;
@@ -513,12 +515,16 @@ void ReleaseAutoNumber(File& file) {
     ~ClaimRelease() { claim.release(); }
   } claimRelease{s.reservationClaim};
   if (!s.open) return;
-  sqlite3_stmt* statement = s.statement(Slot::Delete);
+  Statement* statement = s.statement(Slot::Delete);
   if (!statement) return;
+  NoteWritePoint(FileOperation::Write, &file);
   s.connection->beforeWrite();
-  sqlite3_bind_int64(statement, 1, s.reservedPosition);
-  if (!runWrite(s, statement, s.reservedPosition))
+  statement->bindInteger(1, s.reservedPosition);
+  if (!runWrite(s, statement, s.reservedPosition)) {
     NoteFailedWrite("The unused number of a new record of " + std::string(file.name()) + " could not be given back");
+  } else if (statement->changes() > 0) {
+    noteWritten(s, s.reservedPosition);
+  }
   if (s.current && s.position == s.reservedPosition) s.current = false;
 }
 
@@ -528,6 +534,25 @@ bool ReservedNumberHeld(const File& file, std::int64_t number) {
   const FileState& s = StateOf(file);
   std::string folder = s.open ? s.connection->folder() : DataFolder();
   return NumberClaimHeld(folder, file, std::to_string(number));
+}
+
+std::vector<std::int64_t> ReservedNumbersLeftBehind(const File& file) {
+  const FileState& s = StateOf(file);
+  std::string folder = s.open ? s.connection->folder() : DataFolder();
+  std::vector<std::int64_t> numbers;
+  for (const std::string& text : NumberClaimsLeftBehind(folder, file)) {
+    std::int64_t number = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (error == std::errc() && end == text.data() + text.size()) numbers.push_back(number);
+  }
+  std::sort(numbers.begin(), numbers.end());
+  return numbers;
+}
+
+void ForgetReservedNumberLeftBehind(const File& file, std::int64_t number) {
+  const FileState& s = StateOf(file);
+  std::string folder = s.open ? s.connection->folder() : DataFolder();
+  ForgetNumberClaimLeftBehind(folder, file, std::to_string(number));
 }
 
 bool ReservedNumberLeftBehind(const File& file, std::int64_t number) {

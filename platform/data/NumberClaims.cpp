@@ -75,4 +75,28 @@ bool NumberClaimLeftBehind(const std::string& folder, const File& file, const st
   return free;
 }
 
+std::vector<std::string> NumberClaimsLeftBehind(const std::string& folder, const File& file) {
+  using namespace NumberClaimsInternal;
+  std::vector<std::string> numbers;
+  const std::string prefix = file.table() + "-";
+  std::error_code error;
+  for (std::filesystem::directory_iterator entry(claimsFolder(folder), error), end; !error && entry != end;
+       entry.increment(error)) {
+    std::string name = entry->path().filename().string();
+    if (name.rfind(prefix, 0) != 0) continue;
+    std::string number = name.substr(prefix.size());
+    if (NumberClaimLeftBehind(folder, file, number)) numbers.push_back(number);
+  }
+  return numbers;
+}
+
+void ForgetNumberClaimLeftBehind(const std::string& folder, const File& file, const std::string& number) {
+  using namespace NumberClaimsInternal;
+  std::string path = claimPath(folder, file, number);
+  int descriptor = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
+  if (descriptor < 0) return;
+  if (::flock(descriptor, LOCK_EX | LOCK_NB) == 0) ::unlink(path.c_str());
+  ::close(descriptor);
+}
+
 }  // namespace kv

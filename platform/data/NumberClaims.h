@@ -13,6 +13,8 @@
 #pragma once
 
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace kv {
 
@@ -24,6 +26,17 @@ public:
   ~NumberClaim() { release(); }
   NumberClaim(const NumberClaim&) = delete;
   NumberClaim& operator=(const NumberClaim&) = delete;
+  // The claim goes with the object: the one moved from holds none.
+  NumberClaim(NumberClaim&& other) noexcept
+      : descriptor_(std::exchange(other.descriptor_, -1)), path_(std::move(other.path_)) {}
+  NumberClaim& operator=(NumberClaim&& other) noexcept {
+    if (this != &other) {
+      release();
+      descriptor_ = std::exchange(other.descriptor_, -1);
+      path_ = std::move(other.path_);
+    }
+    return *this;
+  }
 
   // Claims `number` of `file` in the data folder `folder`; false (error
   // state set, naming the file) when the claim could not be made.
@@ -42,5 +55,12 @@ bool NumberClaimHeld(const std::string& folder, const File& file, const std::str
 // Whether a claim on `number` of `file` was left by a process that ended
 // without letting go of it: its file is there and nobody holds its lock.
 bool NumberClaimLeftBehind(const std::string& folder, const File& file, const std::string& number);
+
+// The numbers of `file` whose claims were left behind so, in no order.
+std::vector<std::string> NumberClaimsLeftBehind(const std::string& folder, const File& file);
+
+// Removes the claim on `number` of `file` that was left behind, once what
+// it stood for has been dealt with; a claim somebody holds stays.
+void ForgetNumberClaimLeftBehind(const std::string& folder, const File& file, const std::string& number);
 
 }  // namespace kv

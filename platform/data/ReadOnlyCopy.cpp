@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include "platform/data/Connection.h"
+#include "platform/data/SqliteEngine.h"
 #include "platform/data/FileErrors.h"
 #include "platform/data/RecordCodec.h"
 #include "platform/data/SqlText.h"

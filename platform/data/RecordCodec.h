@@ -1,5 +1,6 @@
 // Moving records between their structs and SQLite statements, field by field
-// straight from and into the struct members. Internal to the data layer.
+// straight from and into the struct members, in the forms of StoredForms.h.
+// Internal to the data layer.
 #pragma once
 
 #include <sqlite3.h>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "platform/data/Layout.h"
+#include "platform/data/StoredForms.h"
 
 namespace kv {
 
@@ -38,10 +40,6 @@ bool ReadValue(sqlite3_value* value, const FieldDecl& field, unsigned char* reco
 bool ReadRecord(sqlite3_stmt* statement, int first, std::span<const FieldDecl> fields, unsigned char* record,
                 const FieldDecl** badField = nullptr);
 
-// Whether the field of records `a` and `b` would be stored alike: text as
-// far as its terminator, numbers by value, anything else byte for byte.
-bool SameStoredValue(const FieldDecl& field, const unsigned char* a, const unsigned char* b);
-
 // Whether a stored value is what encoding it, decoded into `field`, would
 // store again, so that it may be copied as it is: a whole number of the
 // field's range, a float, text of plain characters that fits and that
@@ -50,8 +48,5 @@ bool SameStoredValue(const FieldDecl& field, const unsigned char* a, const unsig
 // decimals) must be decoded and encoded again to be stored as this system
 // stores it.
 bool StoredAsEncoded(sqlite3_value* value, const FieldDecl& field);
-
-// The runtime's CLEAR: text blank, numbers, dates and times 0, reserved bytes 0.
-void ClearRecord(std::span<const FieldDecl> fields, unsigned char* record);
 
 }  // namespace kv

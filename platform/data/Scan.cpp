@@ -37,19 +37,19 @@ public:
   bool list(const Key& key, std::size_t components) {
     if (TakeFault(key.file, FileOperation::Read)) return false;
     serial_ = s_.connection->transactionSerial();
-    sqlite3_stmt* statement = s_.leadingRowsStatement(key.index, components);
+    Statement* statement = s_.leadingRowsStatement(key.index, components);
     if (!statement) return false;
     bindComponents(statement, key, components);
     startTurn(0);
-    int result;
-    while ((result = sqlite3_step(statement)) == SQLITE_ROW) {
-      positions.push_back(sqlite3_column_int64(statement, 0));
+    Step result;
+    while ((result = statement->step()) == Step::Row) {
+      positions.push_back(statement->columnInteger(0));
       holdRow(statement, positions.size() - 1);
     }
-    if (result != SQLITE_DONE) SetSqliteError(s_.connection->handle(), result, key.file);
-    sqlite3_reset(statement);
-    sqlite3_clear_bindings(statement);
-    if (result != SQLITE_DONE) return false;
+    if (result != Step::Done) statement->tellError(key.file);
+    statement->reset();
+    statement->clearBindings();
+    if (result != Step::Done) return false;
     if (positions.size() < RecordsReadTogether) return true;
     // More may follow: their positions now, their records turn by turn.
     return listPositions(key, components);
@@ -77,25 +77,25 @@ private:
     return s_.connection->inTransaction() && s_.connection->transactionSerial() == serial_;
   }
 
-  void bindComponents(sqlite3_stmt* statement, const Key& key, std::size_t components) {
+  void bindComponents(Statement* statement, const Key& key, std::size_t components) {
     const KeyDecl& k = key.decl();
     auto fields = s_.file.layout().fields();
     texts_.resize(components);
     for (std::size_t i = 0; i < components; ++i)
-      BindField(statement, static_cast<int>(i) + 1, fields[k.components[i].field], bufferOf(s_.file), texts_[i]);
+      statement->bindField(static_cast<int>(i) + 1, fields[k.components[i].field], bufferOf(s_.file), texts_[i]);
   }
 
   bool listPositions(const Key& key, std::size_t components) {
-    sqlite3_stmt* statement = s_.leadingStatement(key.index, components);
+    Statement* statement = s_.leadingStatement(key.index, components);
     if (!statement) return false;
     bindComponents(statement, key, components);
     positions.clear();
-    int result;
-    while ((result = sqlite3_step(statement)) == SQLITE_ROW) positions.push_back(sqlite3_column_int64(statement, 0));
-    if (result != SQLITE_DONE) SetSqliteError(s_.connection->handle(), result, key.file);
-    sqlite3_reset(statement);
-    sqlite3_clear_bindings(statement);
-    return result == SQLITE_DONE;
+    Step result;
+    while ((result = statement->step()) == Step::Row) positions.push_back(statement->columnInteger(0));
+    if (result != Step::Done) statement->tellError(key.file);
+    statement->reset();
+    statement->clearBindings();
+    return result == Step::Done;
   }
 
   // A new turn from `index` on: what is held from now is as stored now.
@@ -110,19 +110,19 @@ private:
   // Decodes the statement's row into the turn's place `index`. A value that
   // does not fit its field is left for the read of its record, which tells
   // it when the scan comes to it.
-  void holdRow(sqlite3_stmt* statement, std::size_t index) {
+  void holdRow(Statement* statement, std::size_t index) {
     std::size_t at = index - first_;
     if (at >= held_.size()) {
       held_.resize(at + 1, false);
       records_.resize(held_.size() * size_);
     }
-    held_[at] = ReadRecord(statement, 1, s_.file.layout().fields(), records_.data() + at * size_);
+    held_[at] = statement->readRecord(1, s_.file.layout().fields(), records_.data() + at * size_);
   }
 
   // Reads the records of the turn that starts at `index` whole; false when
   // the statement could not be had (each record is then read alone).
   bool readTurn(std::size_t index) {
-    sqlite3_stmt* statement = s_.positionsRowsStatement();
+    Statement* statement = s_.positionsRowsStatement();
     if (!statement) {
       ClearError();
       return false;
@@ -132,18 +132,18 @@ private:
     order.reserve(held_.size());
     for (std::size_t i = 0; i < held_.size(); ++i) {
       order.emplace_back(positions[index + i], index + i);
-      sqlite3_bind_int64(statement, static_cast<int>(i) + 1, positions[index + i]);
+      statement->bindInteger(static_cast<int>(i) + 1, positions[index + i]);
     }
     std::sort(order.begin(), order.end());
-    int result;
-    while ((result = sqlite3_step(statement)) == SQLITE_ROW) {
-      std::int64_t position = sqlite3_column_int64(statement, 0);
+    Step result;
+    while ((result = statement->step()) == Step::Row) {
+      std::int64_t position = statement->columnInteger(0);
       auto found = std::lower_bound(order.begin(), order.end(), std::pair{position, std::size_t{0}});
       if (found != order.end() && found->first == position) holdRow(statement, found->second);
     }
-    sqlite3_reset(statement);
-    sqlite3_clear_bindings(statement);
-    if (result != SQLITE_DONE) {
+    statement->reset();
+    statement->clearBindings();
+    if (result != Step::Done) {
       // Each record is read alone, which tells what fails.
       held_.assign(held_.size(), false);
     }
@@ -154,7 +154,7 @@ private:
   const std::size_t size_;
   RowWatch watch_;
   unsigned long long serial_ = 0;
-  sqlite3_int64 unwatched_ = 0;
+  std::int64_t unwatched_ = 0;
   std::size_t first_ = 0;
   std::vector<bool> held_;
   std::vector<unsigned char> records_;

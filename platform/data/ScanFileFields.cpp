@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "platform/data/RecordCodec.h"
 #include "platform/data/SqlText.h"
 #include "platform/data/ScanSteps.h"
+#include "platform/data/SqliteEngine.h"
 #include "platform/data/ThreadFiles.h"
 
 namespace kv {
@@ -116,19 +118,11 @@ private:
   int result_ = SQLITE_OK;
 };
 
-}  // namespace ScanFileFieldsInternal
-
-ScanResult ScanFileFields(File& file, const FieldsRead& members, const ScanVisitor& visit) {
-  using namespace ScanFileFieldsInternal;
+// The scan on SQLite: the listed values of each record handed to
+// kv_hold_row, which packs them, in one statement.
+ScanResult scanHeld(FileState& s, sqlite3* db, const FieldSelection& selection, const ScanVisitor& visit) {
   ScanResult result;
-  ClearError();
-  FileState& s = StateOf(file);
-  if (!s.open) {
-    SetError(ErrorCode::FileNotOpen, &file);
-    return FailedScan(result);
-  }
-  sqlite3* db = s.connection->handle();
-  const FieldSelection selection(file, members, FieldSelection::ForUnknownMember::EveryField);
+  File& file = const_cast<File&>(s.file);
   auto perCall = static_cast<std::size_t>(sqlite3_limit(db, SQLITE_LIMIT_FUNCTION_ARG, -1)) - 1;
   const std::vector<std::unique_ptr<PartOfRow>> parts = partsOf(selection, perCall);
   ScanStatement statement(db, scanText(file, selection, parts));
@@ -165,6 +159,62 @@ ScanResult ScanFileFields(File& file, const FieldsRead& members, const ScanVisit
     return FailedScan(result);
   }
   return FinishedScan(result);
+}
+
+// The scan on another engine: the listed columns of a page of records at a
+// time, in record order, each page read on from the last record of the one
+// before.
+ScanResult scanPages(FileState& s, const FieldSelection& selection, const ScanVisitor& visit) {
+  ScanResult result;
+  File& file = const_cast<File&>(s.file);
+  std::size_t page = s.connection->rowsPerPage();
+  std::string text = "SELECT " + sql::selectList(file, selection.listed(), "") + " FROM " +
+                     QuoteIdentifier(file.table()) + " WHERE rowid > ?1 ORDER BY rowid" +
+                     (page ? " LIMIT " + std::to_string(page) : std::string());
+  std::unique_ptr<Statement> statement = s.connection->prepare(text, &file);
+  if (!statement) return FailedScan(result);
+  s.current = false;
+  unsigned char* record = bufferOf(file);
+  std::int64_t last = std::numeric_limits<std::int64_t>::min();
+  for (;;) {
+    statement->bindInteger(1, last);
+    std::size_t rows = 0;
+    Step step;
+    while ((step = statement->step()) == Step::Row) {
+      ++rows;
+      last = statement->columnInteger(0);
+      if (TakeFault(&file, FileOperation::Read)) return FailedScan(result);
+      std::size_t unfit = selection.read(*statement, 1, record);
+      if (unfit != FieldSelection::AllFit) {
+        const FieldDecl& field = file.layout().fields()[selection.listed()[unfit]];
+        SetDriverError("0", "the stored value of " + std::string(field.name) + " does not fit the field", &file);
+        return FailedScan(result);
+      }
+      if (!VisitRecord(visit, result)) return FinishedScan(result);
+    }
+    statement->reset();
+    if (step == Step::Failed) {
+      statement->tellError(&file);
+      return FailedScan(result);
+    }
+    if (page == 0 || rows < page) return FinishedScan(result);
+  }
+}
+
+}  // namespace ScanFileFieldsInternal
+
+ScanResult ScanFileFields(File& file, const FieldsRead& members, const ScanVisitor& visit) {
+  using namespace ScanFileFieldsInternal;
+  ScanResult result;
+  ClearError();
+  FileState& s = StateOf(file);
+  if (!s.open) {
+    SetError(ErrorCode::FileNotOpen, &file);
+    return FailedScan(result);
+  }
+  const FieldSelection selection(file, members, FieldSelection::ForUnknownMember::EveryField);
+  if (SqliteConnection* sqlite = s.connection->sqlite()) return scanHeld(s, sqlite->handle(), selection, visit);
+  return scanPages(s, selection, visit);
 }
 
 }  // namespace kv

@@ -1,9 +1,6 @@
 #include "platform/data/ScanMatchingAny.h"
 
-#include <sqlite3.h>
-
 #include <algorithm>
-#include <charconv>
 #include <functional>
 #include <map>
 #include <memory>
@@ -23,17 +20,6 @@
 namespace kv {
 
 namespace ScanMatchingAnyInternal {
-
-// The values as a JSON array, for json_each.
-std::string valueList(std::span<const std::int64_t> values) {
-  std::string text = "[";
-  char number[24];
-  for (std::size_t i = 0; i < values.size(); ++i) {
-    if (i) text += ',';
-    text.append(number, std::to_chars(number, number + sizeof number, values[i]).ptr);
-  }
-  return text + "]";
-}
 
 // Every field's member, for a scan that reads the records whole.
 FieldsRead everyField(const File& file) {
@@ -64,29 +50,28 @@ class ScanStatement {
 public:
   ScanStatement(FileState& s, std::size_t key, bool range, const std::vector<std::size_t>& fields) {
     statement_ = s.listedAnyStatement(key, range, fields);
-    if (statement_ && sqlite3_stmt_busy(statement_)) {
-      statement_ = s.connection->prepare(range ? sql::rowsByFirstComponentRange(s.file, key, fields)
-                                               : sql::rowsByFirstComponentIn(s.file, key, fields),
-                                         &s.file);
-      own_ = true;
+    if (statement_ && statement_->busy()) {
+      const SqlDialect& d = s.connection->dialect();
+      own_ = s.connection->prepare(range ? sql::rowsByFirstComponentRange(d, s.file, key, fields)
+                                         : sql::rowsByFirstComponentIn(d, s.file, key, fields),
+                                   &s.file);
+      statement_ = own_.get();
     }
   }
   ~ScanStatement() {
-    if (own_) {
-      sqlite3_finalize(statement_);
-    } else if (statement_) {
-      sqlite3_reset(statement_);
-      sqlite3_clear_bindings(statement_);
+    if (statement_ && !own_) {
+      statement_->reset();
+      statement_->clearBindings();
     }
   }
   ScanStatement(const ScanStatement&) = delete;
   ScanStatement& operator=(const ScanStatement&) = delete;
 
-  sqlite3_stmt* get() const { return statement_; }
+  Statement* get() const { return statement_; }
 
 private:
-  sqlite3_stmt* statement_ = nullptr;
-  bool own_ = false;
+  Statement* statement_ = nullptr;
+  std::unique_ptr<Statement> own_;
 };
 
 // The runs of consecutive numbers among ascending values, as their first
@@ -109,11 +94,11 @@ constexpr std::size_t ValuesPerRunForRanges = 8;
 // Reads the statement's row into `record`: a whole record as a whole read
 // decodes it, else the selection's fields. The field whose value does not
 // fit, or nullptr.
-const FieldDecl* readRow(sqlite3_stmt* statement, const File& file, const FieldSelection& selection, bool whole,
+const FieldDecl* readRow(Statement& statement, const File& file, const FieldSelection& selection, bool whole,
                          unsigned char* record) {
   if (whole) {
     const FieldDecl* unfit = nullptr;
-    return ReadRecord(statement, 1, file.layout().fields(), record, &unfit) ? nullptr : unfit;
+    return statement.readRecord(1, file.layout().fields(), record, &unfit) ? nullptr : unfit;
   }
   std::size_t unfit = selection.read(statement, 1, record);
   return unfit == FieldSelection::AllFit ? nullptr : &file.layout().fields()[selection.listed()[unfit]];
@@ -153,37 +138,35 @@ ScanResult ScanMatchingAny(const Key& key, std::span<const std::int64_t> values,
   if (TakeFault(&file, FileOperation::Read)) return FailedScan(result);
   const FieldSelection& selection = selectionOf(file, fields);
   const bool whole = selection.listed().size() == file.layout().fields().size();
-  sqlite3* db = s.connection->handle();
   const std::vector<std::pair<std::int64_t, std::int64_t>> runs = runsOf(values);
   const bool byRanges = runs.size() * ValuesPerRunForRanges <= values.size() || runs.size() == 1;
-  const std::string listed = byRanges ? std::string() : valueList(values);
   ScanStatement statement(s, key.index, byRanges, selection.listed());
   if (!statement.get()) return FailedScan(result);
   unsigned char* record = bufferOf(file);
   for (std::size_t run = 0; run < (byRanges ? runs.size() : 1); ++run) {
     if (byRanges) {
-      sqlite3_reset(statement.get());
-      sqlite3_bind_int64(statement.get(), 1, runs[run].first);
-      sqlite3_bind_int64(statement.get(), 2, runs[run].second);
+      statement.get()->reset();
+      statement.get()->bindInteger(1, runs[run].first);
+      statement.get()->bindInteger(2, runs[run].second);
     } else {
-      sqlite3_bind_text(statement.get(), 1, listed.data(), static_cast<int>(listed.size()), SQLITE_STATIC);
+      statement.get()->bindList(1, values);
     }
-    int step;
-    while ((step = sqlite3_step(statement.get())) == SQLITE_ROW) {
+    Step step;
+    while ((step = statement.get()->step()) == Step::Row) {
       // Each record is a read of its own, as a keyed scan's would be.
       if (TakeFault(&file, FileOperation::Read)) return FailedScan(result);
       // The buffer holds records read by this scan alone: none of them may
       // be taken for the file's current record.
       s.current = false;
-      if (const FieldDecl* unfit = readRow(statement.get(), file, selection, whole, record)) {
+      if (const FieldDecl* unfit = readRow(*statement.get(), file, selection, whole, record)) {
         SetDriverError("0", "the stored value of " + std::string(unfit->name) + " does not fit the field", &file);
         return FailedScan(result);
       }
-      std::int64_t position = sqlite3_column_int64(statement.get(), 0);
+      std::int64_t position = statement.get()->columnInteger(0);
       if (!VisitRecord([&] { return visit(position); }, result)) return FinishedScan(result);
     }
-    if (step != SQLITE_DONE) {
-      SetSqliteError(db, step, &file);
+    if (step != Step::Done) {
+      statement.get()->tellError(&file);
       return FailedScan(result);
     }
   }
@@ -202,20 +185,20 @@ std::int64_t deleteRanges(const Key& key, std::span<const std::int64_t> values) 
   }
   if (values.empty() || TakeFault(&file, FileOperation::Write)) return 0;
   s->connection->beforeWrite();
-  sqlite3_stmt* statement = s->deleteRangeStatement(key.index);
+  Statement* statement = s->deleteRangeStatement(key.index);
   if (!statement) return 0;
-  sqlite3* db = s->connection->handle();
   std::int64_t deleted = 0;
   for (const auto& [first, last] : runsOf(values)) {
-    sqlite3_bind_int64(statement, 1, first);
-    sqlite3_bind_int64(statement, 2, last);
-    int result = sqlite3_step(statement);
-    sqlite3_reset(statement);
-    if (result != SQLITE_DONE) {
-      SetSqliteError(db, result, &file);
+    statement->bindInteger(1, first);
+    statement->bindInteger(2, last);
+    Step result = statement->step();
+    if (result != Step::Done) {
+      statement->tellError(&file);
+      statement->reset();
       break;
     }
-    deleted += sqlite3_changes64(db);
+    deleted += statement->changes();
+    statement->reset();
   }
   // The current record may have been among them.
   s->detachAnchor();

@@ -1,7 +1,5 @@
 #include "platform/data/ScanMatchingFields.h"
 
-#include <sqlite3.h>
-
 #include <algorithm>
 #include <cstdint>
 #include <map>
@@ -17,6 +15,7 @@
 #include "platform/data/RecordCodec.h"
 #include "platform/data/ScanSteps.h"
 #include "platform/data/SqlText.h"
+#include "platform/data/SqliteEngine.h"
 #include "platform/data/ThreadFiles.h"
 
 namespace kv {
@@ -41,8 +40,8 @@ namespace ScanMatchingFieldsInternal {
 // that SQLite sorts hands over every row at its first step.
 class HeldRows final : public RowSink, public PausedListing {
 public:
-  HeldRows(FileState& s, const FieldSelection& selection)
-      : s_(s), connection_(*s.connection), selection_(selection) {
+  HeldRows(FileState& s, SqliteConnection& connection, const FieldSelection& selection)
+      : s_(s), connection_(connection), selection_(selection) {
     watch_.table = &s.file.table();
     connection_.watchWrites(&watch_);
   }
@@ -59,8 +58,9 @@ public:
     if (TakeFault(key.file, FileOperation::Read)) return false;
     serial_ = connection_.transactionSerial();
     unwatched_ = connection_.unwatchedChanges();
-    statement_ = s_.listedFieldsStatement(key.index, components, selection_.listed());
-    if (!statement_) return false;
+    Statement* statement = s_.listedFieldsStatement(key.index, components, selection_.listed());
+    if (!statement) return false;
+    statement_ = SqliteConnection::handleOf(*statement);
     // A scan whose visit made this one lists its own rest first.
     if (sqlite3_stmt_busy(statement_)) connection_.listPausedRest();
     bindComponents(key, components);
@@ -139,7 +139,7 @@ public:
   std::vector<std::int64_t> positions;
 
 private:
-  static constexpr sqlite3_int64 NotHeld = -1;
+  static constexpr std::int64_t NotHeld = -1;
 
   // Held rows are kept in blocks of RowsPerBlock, so that holding more
   // never moves those already held. Blocks are small because most scans
@@ -209,14 +209,14 @@ private:
   }
 
   FileState& s_;
-  Connection& connection_;
+  SqliteConnection& connection_;
   const FieldSelection& selection_;
   sqlite3_stmt* statement_ = nullptr;
   RowWatch watch_;
   unsigned long long serial_ = 0;
-  sqlite3_int64 unwatched_ = 0;
+  std::int64_t unwatched_ = 0;
   std::optional<ErrorSnapshot> failure_;
-  std::vector<sqlite3_int64> rowOf_;  // by listed record not visited yet: its held row, or NotHeld
+  std::vector<std::int64_t> rowOf_;  // by listed record not visited yet: its held row, or NotHeld
   std::size_t rowsHeld_ = 0;
   std::vector<unsigned char*> blocks_;  // by block number; none once given to later rows
   std::vector<std::size_t> rowsLeft_;   // by block number: its held rows not visited yet
@@ -224,11 +224,11 @@ private:
   std::vector<std::unique_ptr<unsigned char[]>> made_;
 };
 
-ScanResult scanHeld(FileState& s, const Key& key, std::size_t components, const FieldSelection& selection,
-                    const ScanVisitor& visit) {
+ScanResult scanHeld(FileState& s, SqliteConnection& connection, const Key& key, std::size_t components,
+                    const FieldSelection& selection, const ScanVisitor& visit) {
   ScanResult result;
   ClearError();
-  HeldRows rows(s, selection);
+  HeldRows rows(s, connection, selection);
   if (!rows.start(key, components)) return FailedScan(result);
   File& file = *key.file;
   while (rows.listMore()) {
@@ -282,13 +282,13 @@ ScanResult ScanMatchingFields(const Key& key, std::size_t components, const Fiel
   File& file = *key.file;
   const FieldSelection& selection = selectionOf(file, fields);
   FileState& state = StateOf(file);
-  if (selection.partial() && state.open && state.connection->inTransaction() &&
-      fitsOneCall(selection, state.connection->handle())) {
-    return scanHeld(state, key, components, selection, visit);
+  SqliteConnection* sqlite = state.open ? state.connection->sqlite() : nullptr;
+  if (selection.partial() && sqlite && sqlite->inTransaction() && fitsOneCall(selection, sqlite->handle())) {
+    return scanHeld(state, *sqlite, key, components, selection, visit);
   }
   // Outside a transaction (or with more fields than one call of
-  // kv_hold_row takes) each record is read alone all the same: whole, with
-  // the fields not asked for cleared.
+  // kv_hold_row takes, or on an engine without it) each record is read
+  // alone all the same: whole, with the fields not asked for cleared.
   return ScanMatching(key, components, ScanVisitor([&] {
                         selection.keepListed(bufferOf(file));
                         return visit();

@@ -23,38 +23,38 @@ struct Listing {
   std::vector<std::int64_t> positions;
   std::vector<unsigned char> records;  // the first `whole` records, one after another
   std::size_t whole = 0;
-  sqlite3_int64 rowsWritten = 0;       // the connection's writes when listed
+  std::int64_t rowsWritten = 0;        // the connection's writes when listed
 };
 
 // Runs the key's statement once; false with the error set when it fails.
 bool list(FileState& s, const Key& key, std::size_t components, Listing& listing) {
   if (TakeFault(key.file, FileOperation::Read)) return false;
-  sqlite3_stmt* statement = s.leadingRowsStatement(key.index, components);
+  Statement* statement = s.leadingRowsStatement(key.index, components);
   if (!statement) return false;
   const KeyDecl& k = key.decl();
   auto fields = s.file.layout().fields();
   std::vector<std::string> texts(components);
   for (std::size_t i = 0; i < components; ++i)
-    BindField(statement, static_cast<int>(i) + 1, fields[k.components[i].field], bufferOf(s.file), texts[i]);
+    statement->bindField(static_cast<int>(i) + 1, fields[k.components[i].field], bufferOf(s.file), texts[i]);
   const std::size_t size = s.file.layout().recordSize();
   bool readingWhole = true;
-  int result;
-  while ((result = sqlite3_step(statement)) == SQLITE_ROW) {
-    listing.positions.push_back(sqlite3_column_int64(statement, 0));
+  Step result;
+  while ((result = statement->step()) == Step::Row) {
+    listing.positions.push_back(statement->columnInteger(0));
     if (!readingWhole) continue;
     listing.records.resize((listing.whole + 1) * size);
     // A value that does not fit its field is left for the read of its
     // record by position, which tells it when the scan comes to it.
     readingWhole = listing.whole + 1 < wholeRecordsHeld &&
-                   ReadRecord(statement, 1, fields, listing.records.data() + listing.whole * size);
+                   statement->readRecord(1, fields, listing.records.data() + listing.whole * size);
     if (readingWhole) ++listing.whole;
   }
   listing.records.resize(listing.whole * size);
-  if (result != SQLITE_DONE) SetSqliteError(s.connection->handle(), result, key.file);
-  sqlite3_reset(statement);
-  sqlite3_clear_bindings(statement);
+  if (result != Step::Done) statement->tellError(key.file);
+  statement->reset();
+  statement->clearBindings();
   listing.rowsWritten = s.connection->rowsWritten();
-  return result == SQLITE_DONE;
+  return result == Step::Done;
 }
 
 }  // namespace ScanMatchingRowsInternal

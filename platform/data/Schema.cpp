@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/data/Connection.h"
+#include "platform/data/Engine.h"
 #include "platform/data/File.h"
 #include "platform/data/FileErrors.h"
 #include "platform/data/SqlText.h"
@@ -15,74 +16,44 @@ namespace kv {
 
 namespace {
 
-// Runs one query and hands each row to `row`; false with the error state set.
-template <class Row>
-bool query(Connection& c, const std::string& text, const std::vector<std::string>& params, const File& file,
-           Row row) {
-  sqlite3_stmt* s = nullptr;
-  int result = sqlite3_prepare_v2(c.handle(), text.c_str(), -1, &s, nullptr);
-  if (result != SQLITE_OK) {
-    SetSqliteError(c.handle(), result, &file);
-    return false;
-  }
-  for (std::size_t i = 0; i < params.size(); ++i)
-    sqlite3_bind_text(s, static_cast<int>(i) + 1, params[i].c_str(), -1, SQLITE_TRANSIENT);
-  while ((result = sqlite3_step(s)) == SQLITE_ROW) row(s);
-  sqlite3_finalize(s);
-  if (result != SQLITE_DONE) {
-    SetSqliteError(c.handle(), result, &file);
-    return false;
-  }
-  return true;
-}
-
-std::string columnText(sqlite3_stmt* s, int column) {
-  const unsigned char* text = sqlite3_column_text(s, column);
-  return text ? reinterpret_cast<const char*>(text) : "";
-}
-
 // The changes a table needs; empty when it is up to date.
 struct SchemaChanges {
   bool tableMissing = false;
   std::vector<std::string> statements;
 };
 
-bool tableColumns(Connection& c, const File& file, std::unordered_map<std::string, std::string>& types) {
-  return query(c, "SELECT name, type FROM pragma_table_info(?1)", {file.table()}, file, [&](sqlite3_stmt* s) {
-    types[UPPER(columnText(s, 0))] = UPPER(columnText(s, 1));
-  });
+void addIndex(Connection& c, const File& file, std::size_t key, std::vector<std::string>& statements) {
+  for (std::string& statement : c.createIndexStatements(sql::createIndex(c.dialect(), file, key), sql::indexName(file, key)))
+    statements.push_back(std::move(statement));
 }
 
 std::optional<SchemaChanges> plannedChanges(Connection& c, const File& file) {
   SchemaChanges changes;
-  bool exists = false;
-  if (!query(c, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?1", {file.table()}, file,
-             [&](sqlite3_stmt*) { exists = true; }))
-    return std::nullopt;
-  if (!exists) {
+  std::optional<bool> exists = c.tableExists(file.table(), &file);
+  if (!exists) return std::nullopt;
+  if (!*exists) {
     changes.tableMissing = true;
     return changes;
   }
   std::unordered_map<std::string, std::string> types;
-  if (!tableColumns(c, file, types)) return std::nullopt;
+  if (!c.columnTypes(file.table(), types, &file)) return std::nullopt;
+  const SqlDialect& d = c.dialect();
   for (const FieldDecl& field : file.layout().fields()) {
     auto it = types.find(UPPER(field.name));
     if (it == types.end()) {
-      changes.statements.push_back(sql::addColumn(file, field));
-    } else if (it->second != SqlTypeOf(field)) {
+      changes.statements.push_back(sql::addColumn(d, file, field));
+    } else if (it->second != UPPER(SqlTypeOf(d, field))) {
       SetError(ErrorCode::InvalidRecordDeclaration, &file);
       return std::nullopt;
     }
   }
   for (std::size_t k = 0; k < file.layout().keys().size(); ++k) {
-    std::string wanted = sql::createIndex(file, k);
+    std::string wanted = sql::createIndex(d, file, k);
     std::optional<std::string> stored;
-    if (!query(c, "SELECT sql FROM sqlite_master WHERE type = 'index' AND name = ?1", {sql::indexName(file, k)}, file,
-               [&](sqlite3_stmt* s) { stored = columnText(s, 0); }))
-      return std::nullopt;
+    if (!c.storedIndex(file.table(), sql::indexName(file, k), stored, &file)) return std::nullopt;
     if (stored == wanted) continue;
     if (stored) changes.statements.push_back("DROP INDEX " + QuoteIdentifier(sql::indexName(file, k)));
-    changes.statements.push_back(wanted);
+    addIndex(c, file, k, changes.statements);
   }
   return changes;
 }
@@ -103,11 +74,11 @@ bool applyChanges(Connection& c, const File& file, const std::vector<std::string
   }
   for (const std::string& statement : statements) {
     if (!c.exec(statement, &file)) {
-      if (own) sqlite3_exec(c.handle(), "ROLLBACK", nullptr, nullptr, nullptr);
+      if (own) c.rollback();
       return false;
     }
   }
-  return !own || c.exec("COMMIT", &file);
+  return !own || c.commit(&file);
 }
 
 }  // namespace
@@ -126,10 +97,12 @@ bool BringSchemaUpToDate(Connection& c, const File& file, int lockWaitMs) {
 }
 
 bool CreateSchema(Connection& c, const File& file) {
-  std::vector<std::string> statements{sql::createTable(file)};
+  std::vector<std::string> statements{c.createTableStatement(file.table(), sql::columnDefinitions(c.dialect(), file))};
   for (std::size_t k = 0; k < file.layout().keys().size(); ++k) {
-    std::string index = sql::createIndex(file, k);
-    statements.push_back(index.insert(index.find("INDEX") + 6, "IF NOT EXISTS "));
+    std::string index = sql::createIndex(c.dialect(), file, k);
+    for (std::string& statement :
+         c.createIndexStatements(index.insert(index.find("INDEX") + 6, "IF NOT EXISTS "), sql::indexName(file, k)))
+      statements.push_back(std::move(statement));
   }
   c.checkedTables().erase(file.table());
   return applyChanges(c, file, statements, c.lockWait());
@@ -143,7 +116,7 @@ bool RebuildIndexes(Connection& c, const File& file) {
     SetError(ErrorCode::FileNotFound, &file);
     return false;
   }
-  changes->statements.push_back("REINDEX " + QuoteIdentifier(file.table()));
+  changes->statements.push_back(c.rebuildIndexesStatement(file.table()));
   return applyChanges(c, file, changes->statements, c.lockWait());
 }
 

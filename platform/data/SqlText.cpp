@@ -1,7 +1,8 @@
 #include "platform/data/SqlText.h"
 
-#include "platform/data/Connection.h"
+#include "platform/data/Engine.h"
 #include "platform/data/File.h"
+#include "platform/data/SqliteEngine.h"
 
 namespace kv {
 
@@ -9,11 +10,20 @@ namespace {
 
 std::string column(const FieldDecl& field, const std::string& alias) { return alias + QuoteIdentifier(field.name); }
 
-std::string componentExpression(const File& file, const KeyDecl& key, const KeyComponent& c, const std::string& alias) {
-  const FieldDecl& field = file.layout().fields()[c.field];
-  std::string text = column(field, alias);
-  if (key.noCase() && field.isText()) text += " COLLATE NOCASE";
-  return text;
+bool comparedWithoutCase(const File& file, const KeyDecl& key, const KeyComponent& c) {
+  return key.noCase() && file.layout().fields()[c.field].isText();
+}
+
+std::string componentExpression(const SqlDialect& d, const File& file, const KeyDecl& key, const KeyComponent& c,
+                                const std::string& alias) {
+  std::string text = column(file.layout().fields()[c.field], alias);
+  return comparedWithoutCase(file, key, c) ? d.noCase(text) : text;
+}
+
+// The value a key component is compared with, as the component compares.
+std::string componentValue(const SqlDialect& d, const File& file, const KeyDecl& key, const KeyComponent& c,
+                           const std::string& value) {
+  return comparedWithoutCase(file, key, c) ? d.noCaseValue(value) : value;
 }
 
 std::string defaultOf(const FieldDecl& field) {
@@ -27,35 +37,36 @@ std::string defaultOf(const FieldDecl& field) {
   return "";
 }
 
-std::string columnDefinition(const FieldDecl& field) {
-  return QuoteIdentifier(field.name) + " " + SqlTypeOf(field) + defaultOf(field);
+std::string columnDefinition(const SqlDialect& d, const FieldDecl& field) {
+  return QuoteIdentifier(field.name) + " " + SqlTypeOf(d, field) + defaultOf(field);
 }
 
 std::string param(int n) { return "?" + std::to_string(n); }
 
 // "c1 = ?1 AND c2 = ?2 ..." over the first `count` components of a key.
-std::string componentsEqual(const File& file, std::size_t key, std::size_t count) {
+std::string componentsEqual(const SqlDialect& d, const File& file, std::size_t key, std::size_t count) {
   const KeyDecl& k = file.layout().keys()[key];
   std::string text;
   for (std::size_t i = 0; i < count; ++i) {
     if (i) text += " AND ";
-    text += componentExpression(file, k, k.components[i], "") + " = " + param(static_cast<int>(i) + 1);
+    text += componentExpression(d, file, k, k.components[i], "") + " = " +
+            componentValue(d, file, k, k.components[i], param(static_cast<int>(i) + 1));
   }
   return text;
 }
 
 std::string from(const File& file) { return " FROM " + QuoteIdentifier(file.table()); }
 
-// "c1 IN (SELECT value FROM json_each(?1))": the first component of a key
-// among the values of a JSON array.
-std::string firstComponentIn(const File& file, std::size_t key) {
+// The first component of a key among the values of the list ?1.
+std::string firstComponentIn(const SqlDialect& d, const File& file, std::size_t key) {
   const KeyDecl& k = file.layout().keys()[key];
-  return componentExpression(file, k, k.components[0], "") + " IN (SELECT value FROM json_each(?1))";
+  return d.inList(componentExpression(d, file, k, k.components[0], ""), "?1");
 }
 
 // The copy of the records of `source` that `matched` selects (all when it
 // is empty), whose parameters take the first `components` numbers.
-std::string copyWhere(const File& source, std::size_t key, std::size_t components, const std::string& matched,
+std::string copyWhere(const SqlDialect& d, const File& source, std::size_t key, std::size_t components,
+                      const std::string& matched,
                       const File& target, const std::vector<int>& sourceOf) {
   auto toFields = target.layout().fields();
   auto fromFields = source.layout().fields();
@@ -75,14 +86,17 @@ std::string copyWhere(const File& source, std::size_t key, std::size_t component
   }
   std::string where = matched.empty() ? " WHERE " : " WHERE " + matched + " AND ";
   return "INSERT INTO " + QuoteIdentifier(target.table()) + " (" + names + ") SELECT " + values + from(source) + where +
-         "kv_stored_as_encoded(" + checked + ")" + OrderByText(KeyOrder(source, key), true);
+         "kv_stored_as_encoded(" + checked + ")" + OrderByText(KeyOrder(d, source, key), true);
 }
 
 // " WHERE " and componentsEqual(), or nothing when no component is matched:
 // matching on none of a key's components matches every record.
-std::string whereComponentsEqual(const File& file, std::size_t key, std::size_t count) {
-  return count == 0 ? "" : " WHERE " + componentsEqual(file, key, count);
+std::string whereComponentsEqual(const SqlDialect& d, const File& file, std::size_t key, std::size_t count) {
+  return count == 0 ? "" : " WHERE " + componentsEqual(d, file, key, count);
 }
+
+// " LIMIT n", or nothing for no limit (0).
+std::string limit(std::size_t rows) { return rows == 0 ? "" : " LIMIT " + std::to_string(rows); }
 
 }  // namespace
 
@@ -98,21 +112,22 @@ ColumnStorage StorageOf(const FieldDecl& field) {
   }
 }
 
-const char* SqlTypeOf(const FieldDecl& field) {
+const char* SqlTypeOf(const SqlDialect& d, const FieldDecl& field) {
   switch (StorageOf(field)) {
-    case ColumnStorage::Integer: return "INTEGER";
-    case ColumnStorage::Real: return "REAL";
+    case ColumnStorage::Integer: return d.integerType();
+    case ColumnStorage::Real: return d.realType();
     case ColumnStorage::Text:
-    case ColumnStorage::DecimalText: return "TEXT";
-    case ColumnStorage::Blob: return "BLOB";
+    case ColumnStorage::DecimalText: return d.textType();
+    case ColumnStorage::Blob: return d.blobType();
   }
-  return "BLOB";
+  return d.blobType();
 }
 
-std::vector<OrderColumn> KeyOrder(const File& file, std::size_t key, const std::string& alias) {
+std::vector<OrderColumn> KeyOrder(const SqlDialect& d, const File& file, std::size_t key, const std::string& alias) {
   const KeyDecl& k = file.layout().keys()[key];
   std::vector<OrderColumn> columns;
-  for (const KeyComponent& c : k.components) columns.push_back({componentExpression(file, k, c, alias), c.descending});
+  for (const KeyComponent& c : k.components)
+    columns.push_back({componentExpression(d, file, k, c, alias), c.descending, comparedWithoutCase(file, k, c)});
   columns.push_back({alias + "rowid", false});
   return columns;
 }
@@ -127,53 +142,54 @@ std::string OrderByText(const std::vector<OrderColumn>& columns, bool forward) {
   return text;
 }
 
-std::string SeekCondition(const std::vector<OrderColumn>& columns, bool forward, int first) {
+std::string SeekCondition(const SqlDialect& d, const std::vector<OrderColumn>& columns, bool forward, int first) {
   // (c1 > ?1) OR (c1 = ?1 AND ((c2 > ?2) OR (c2 = ?2 AND ...))), built from
   // the last column outwards. The leading "c1 >= ?1" lets SQLite start its
   // index range there instead of scanning from the beginning.
   auto greater = [&](std::size_t i) { return (columns[i].descending == forward) ? " < " : " > "; };
+  auto value = [&](std::size_t i) {
+    std::string p = param(first + static_cast<int>(i));
+    return columns[i].noCase ? d.noCaseValue(p) : p;
+  };
   std::string condition;
   for (std::size_t i = columns.size(); i-- > 0;) {
-    std::string after = "(" + columns[i].expression + greater(i) + param(first + static_cast<int>(i)) + ")";
+    std::string after = "(" + columns[i].expression + greater(i) + value(i) + ")";
     if (condition.empty()) {
       condition = after;
     } else {
-      condition = "(" + after + " OR (" + columns[i].expression + " = " + param(first + static_cast<int>(i)) +
-                  " AND " + condition + "))";
+      condition = "(" + after + " OR (" + columns[i].expression + " = " + value(i) + " AND " + condition + "))";
     }
   }
-  std::string leading = columns[0].expression + ((columns[0].descending == forward) ? " <= " : " >= ") + param(first);
+  std::string leading = columns[0].expression + ((columns[0].descending == forward) ? " <= " : " >= ") + value(0);
   return "(" + leading + " AND " + condition + ")";
 }
 
 namespace sql {
 
-std::string createTable(const File& file) {
-  std::string text = "CREATE TABLE IF NOT EXISTS " + QuoteIdentifier(file.table()) + " (";
-  bool firstColumn = true;
+std::string columnDefinitions(const SqlDialect& d, const File& file) {
+  std::string text;
   for (const FieldDecl& field : file.layout().fields()) {
-    if (!firstColumn) text += ", ";
-    firstColumn = false;
-    text += columnDefinition(field);
+    if (!text.empty()) text += ", ";
+    text += columnDefinition(d, field);
   }
-  return text + ")";
+  return text;
 }
 
-std::string addColumn(const File& file, const FieldDecl& field) {
-  return "ALTER TABLE " + QuoteIdentifier(file.table()) + " ADD COLUMN " + columnDefinition(field);
+std::string addColumn(const SqlDialect& d, const File& file, const FieldDecl& field) {
+  return "ALTER TABLE " + QuoteIdentifier(file.table()) + " ADD COLUMN " + columnDefinition(d, field);
 }
 
 std::string indexName(const File& file, std::size_t key) {
   return file.table() + "_" + std::string(file.layout().keys()[key].name);
 }
 
-std::string createIndex(const File& file, std::size_t key) {
+std::string createIndex(const SqlDialect& d, const File& file, std::size_t key) {
   const KeyDecl& k = file.layout().keys()[key];
   std::string text = std::string("CREATE ") + (k.unique() ? "UNIQUE " : "") + "INDEX " +
                      QuoteIdentifier(indexName(file, key)) + " ON " + QuoteIdentifier(file.table()) + " (";
   for (std::size_t i = 0; i < k.components.size(); ++i) {
     if (i) text += ", ";
-    text += componentExpression(file, k, k.components[i], "");
+    text += componentExpression(d, file, k, k.components[i], "");
     if (k.components[i].descending) text += " DESC";
   }
   return text + ")";
@@ -197,7 +213,7 @@ std::string holdRow(const File& file, const std::vector<std::size_t>& fields, in
   return text + ")";
 }
 
-std::string insert(const File& file) {
+std::string insert(const SqlDialect& d, const File& file) {
   std::string names, values;
   int n = 0;
   for (const FieldDecl& field : file.layout().fields()) {
@@ -208,10 +224,10 @@ std::string insert(const File& file) {
     names += QuoteIdentifier(field.name);
     values += param(++n);
   }
-  return "INSERT INTO " + QuoteIdentifier(file.table()) + " (" + names + ") VALUES (" + values + ")";
+  return "INSERT INTO " + QuoteIdentifier(file.table()) + " (" + names + ") VALUES (" + values + ")" + d.insertEnding();
 }
 
-std::string updateUnchanged(const File& file) {
+std::string updateUnchanged(const SqlDialect& d, const File& file) {
   auto fields = file.layout().fields();
   int n = static_cast<int>(fields.size());
   std::string sets, unchanged;
@@ -219,7 +235,7 @@ std::string updateUnchanged(const File& file) {
     std::string name = QuoteIdentifier(fields[i].name);
     if (i) sets += ", ";
     sets += name + " = " + param(i + 1);
-    unchanged += " AND " + name + " IS " + param(n + 2 + i);
+    unchanged += " AND " + d.same(name, param(n + 2 + i));
   }
   return "UPDATE " + QuoteIdentifier(file.table()) + " SET " + sets + " WHERE rowid = " + param(n + 1) + unchanged;
 }
@@ -249,29 +265,30 @@ std::string deleteRow(const File& file) { return "DELETE" + from(file) + " WHERE
 
 std::string rowByPosition(const File& file) { return "SELECT " + selectList(file) + from(file) + " WHERE rowid = ?1"; }
 
-std::string rowByKey(const File& file, std::size_t key) {
+std::string rowByKey(const SqlDialect& d, const File& file, std::size_t key) {
   const KeyDecl& k = file.layout().keys()[key];
-  return "SELECT " + selectList(file) + from(file) + " WHERE " + componentsEqual(file, key, k.components.size()) +
-         OrderByText(KeyOrder(file, key), true) + " LIMIT 1";
+  return "SELECT " + selectList(file) + from(file) + " WHERE " + componentsEqual(d, file, key, k.components.size()) +
+         OrderByText(KeyOrder(d, file, key), true) + " LIMIT 1";
 }
 
-std::string keyScan(const File& file, std::size_t key, bool forward, bool anchored) {
-  std::vector<OrderColumn> order = KeyOrder(file, key);
-  std::string where = anchored ? " WHERE " + SeekCondition(order, forward, 1) : "";
-  return "SELECT " + selectList(file) + from(file) + where + OrderByText(order, forward);
+std::string keyScan(const SqlDialect& d, const File& file, std::size_t key, bool forward, bool anchored,
+                    std::size_t page) {
+  std::vector<OrderColumn> order = KeyOrder(d, file, key);
+  std::string where = anchored ? " WHERE " + SeekCondition(d, order, forward, 1) : "";
+  return "SELECT " + selectList(file) + from(file) + where + OrderByText(order, forward) + limit(page);
 }
 
-std::string fileScan(const File& file, bool forward, bool anchored) {
+std::string fileScan(const File& file, bool forward, bool anchored, std::size_t page) {
   std::string where = anchored ? std::string(" WHERE rowid ") + (forward ? ">" : "<") + " ?1" : "";
-  return "SELECT " + selectList(file) + from(file) + where + " ORDER BY rowid" + (forward ? "" : " DESC");
+  return "SELECT " + selectList(file) + from(file) + where + " ORDER BY rowid" + (forward ? "" : " DESC") + limit(page);
 }
 
 std::string count(const File& file) { return "SELECT count(*)" + from(file); }
 
-std::string highestNumber(const File& file, std::size_t key) {
+std::string highestNumber(const SqlDialect& d, const File& file, std::size_t key) {
   const KeyDecl& k = file.layout().keys()[key];
   const FieldDecl& last = file.layout().fields()[k.components.back().field];
-  std::string where = k.components.size() > 1 ? " WHERE " + componentsEqual(file, key, k.components.size() - 1) : "";
+  std::string where = k.components.size() > 1 ? " WHERE " + componentsEqual(d, file, key, k.components.size() - 1) : "";
   return "SELECT max(" + QuoteIdentifier(last.name) + ")" + from(file) + where;
 }
 
@@ -280,41 +297,47 @@ std::string highestFirstComponent(const File& file, std::size_t key) {
   return "SELECT max(" + QuoteIdentifier(file.layout().fields()[k.components.front().field].name) + ")" + from(file);
 }
 
-std::string positionsByLeadingComponents(const File& file, std::size_t key, std::size_t components) {
-  return "SELECT rowid" + from(file) + whereComponentsEqual(file, key, components) +
-         OrderByText(KeyOrder(file, key), true);
+std::string positionsByLeadingComponents(const SqlDialect& d, const File& file, std::size_t key,
+                                         std::size_t components) {
+  return "SELECT rowid" + from(file) + whereComponentsEqual(d, file, key, components) +
+         OrderByText(KeyOrder(d, file, key), true);
 }
 
-std::string positionsByFirstComponentIn(const File& file, std::size_t key) {
-  return "SELECT rowid" + from(file) + " WHERE " + firstComponentIn(file, key) + OrderByText(KeyOrder(file, key), true);
+std::string positionsByFirstComponentIn(const SqlDialect& d, const File& file, std::size_t key) {
+  return "SELECT rowid" + from(file) + " WHERE " + firstComponentIn(d, file, key) +
+         OrderByText(KeyOrder(d, file, key), true);
 }
 
-std::string rowsByFirstComponentIn(const File& file, std::size_t key, const std::vector<std::size_t>& fields) {
-  return "SELECT " + selectList(file, fields, "") + from(file) + " WHERE " + firstComponentIn(file, key) +
-         OrderByText(KeyOrder(file, key), true);
+std::string rowsByFirstComponentIn(const SqlDialect& d, const File& file, std::size_t key,
+                                   const std::vector<std::size_t>& fields) {
+  return "SELECT " + selectList(file, fields, "") + from(file) + " WHERE " + firstComponentIn(d, file, key) +
+         OrderByText(KeyOrder(d, file, key), true);
 }
 
-std::string rowsByFirstComponentRange(const File& file, std::size_t key, const std::vector<std::size_t>& fields) {
+std::string rowsByFirstComponentRange(const SqlDialect& d, const File& file, std::size_t key,
+                                      const std::vector<std::size_t>& fields) {
   const KeyDecl& k = file.layout().keys()[key];
-  std::string first = componentExpression(file, k, k.components[0], "");
+  std::string first = componentExpression(d, file, k, k.components[0], "");
   return "SELECT " + selectList(file, fields, "") + from(file) + " WHERE " + first + " >= ?1 AND " + first +
-         " <= ?2" + OrderByText(KeyOrder(file, key), true);
+         " <= ?2" + OrderByText(KeyOrder(d, file, key), true);
 }
 
-std::string rowsByLeadingComponents(const File& file, std::size_t key, std::size_t components, std::size_t limit) {
-  return "SELECT " + selectList(file) + from(file) + whereComponentsEqual(file, key, components) +
-         OrderByText(KeyOrder(file, key), true) + " LIMIT " + std::to_string(limit);
+std::string rowsByLeadingComponents(const SqlDialect& d, const File& file, std::size_t key, std::size_t components,
+                                    std::size_t rows) {
+  return "SELECT " + selectList(file) + from(file) + whereComponentsEqual(d, file, key, components) +
+         OrderByText(KeyOrder(d, file, key), true) + limit(rows);
 }
 
-std::string tallyByLeadingComponents(const File& file, std::size_t key, std::size_t components, std::size_t field) {
+std::string tallyByLeadingComponents(const SqlDialect& d, const File& file, std::size_t key, std::size_t components,
+                                     std::size_t field) {
   return "SELECT count(*), coalesce(sum(" + QuoteIdentifier(file.layout().fields()[field].name) + "), 0)" + from(file) +
-         whereComponentsEqual(file, key, components);
+         whereComponentsEqual(d, file, key, components);
 }
 
-std::string heldRowsByLeadingComponents(const File& file, std::size_t key, std::size_t components,
+std::string heldRowsByLeadingComponents(const SqlDialect& d, const File& file, std::size_t key, std::size_t components,
                                         const std::vector<std::size_t>& fields) {
   return "SELECT rowid, " + holdRow(file, fields, static_cast<int>(components) + 1) + from(file) +
-         whereComponentsEqual(file, key, components) + OrderByText(KeyOrder(file, key), true);
+         whereComponentsEqual(d, file, key, components) + OrderByText(KeyOrder(d, file, key), true);
 }
 
 std::string rowsByPositions(const File& file, std::size_t count) {
@@ -323,34 +346,34 @@ std::string rowsByPositions(const File& file, std::size_t count) {
   return "SELECT " + selectList(file) + from(file) + " WHERE rowid IN (" + list + ") ORDER BY rowid";
 }
 
-std::string deleteByLeadingComponents(const File& file, std::size_t key, std::size_t components) {
-  return "DELETE" + from(file) + whereComponentsEqual(file, key, components);
+std::string deleteByLeadingComponents(const SqlDialect& d, const File& file, std::size_t key, std::size_t components) {
+  return "DELETE" + from(file) + whereComponentsEqual(d, file, key, components);
 }
 
-std::string deleteByFirstComponentRange(const File& file, std::size_t key) {
+std::string deleteByFirstComponentRange(const SqlDialect& d, const File& file, std::size_t key) {
   const KeyDecl& k = file.layout().keys()[key];
-  std::string first = componentExpression(file, k, k.components[0], "");
+  std::string first = componentExpression(d, file, k, k.components[0], "");
   return "DELETE" + from(file) + " WHERE " + first + " >= ?1 AND " + first + " <= ?2";
 }
 
-std::string deleteByPositions(const File& file) {
-  return "DELETE" + from(file) + " WHERE rowid IN (SELECT value FROM json_each(?1))";
+std::string deleteByPositions(const SqlDialect& d, const File& file) {
+  return "DELETE" + from(file) + " WHERE " + d.inList("rowid", "?1");
 }
 
-std::string copyByLeadingComponents(const File& source, std::size_t key, std::size_t components, const File& target,
-                                    const std::vector<int>& sourceOf) {
-  std::string matched = components == 0 ? "" : componentsEqual(source, key, components);
-  return copyWhere(source, key, components, matched, target, sourceOf);
+std::string copyByLeadingComponents(const SqlDialect& d, const File& source, std::size_t key, std::size_t components,
+                                    const File& target, const std::vector<int>& sourceOf) {
+  std::string matched = components == 0 ? "" : componentsEqual(d, source, key, components);
+  return copyWhere(d, source, key, components, matched, target, sourceOf);
 }
 
-std::string copyByFirstComponentIn(const File& source, std::size_t key, const File& target,
+std::string copyByFirstComponentIn(const SqlDialect& d, const File& source, std::size_t key, const File& target,
                                    const std::vector<int>& sourceOf) {
-  return copyWhere(source, key, 1, firstComponentIn(source, key), target, sourceOf);
+  return copyWhere(d, source, key, 1, firstComponentIn(d, source, key), target, sourceOf);
 }
 
-std::string otherWithKey(const File& file, std::size_t key) {
+std::string otherWithKey(const SqlDialect& d, const File& file, std::size_t key) {
   std::size_t n = file.layout().keys()[key].components.size();
-  return "SELECT 1" + from(file) + " WHERE " + componentsEqual(file, key, n) +
+  return "SELECT 1" + from(file) + " WHERE " + componentsEqual(d, file, key, n) +
          " AND rowid <> " + param(static_cast<int>(n) + 1) + " LIMIT 1";
 }
 

@@ -1,7 +1,5 @@
 #include "platform/data/TallyMatching.h"
 
-#include <sqlite3.h>
-
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -104,27 +102,27 @@ std::optional<MatchingTally> TallyMatching(const Key& key, std::size_t component
   std::optional<Connection::State> state = s.connection->state();
   auto kept = std::find_if(keptTallies.begin(), keptTallies.end(), [&](const KeptTally& k) { return k.asked == now.asked; });
   if (state && kept != keptTallies.end() && kept->state == *state) return kept->tally;
-  sqlite3_stmt* statement = s.tallyStatement(key.index, components, *field);
+  Statement* statement = s.tallyStatement(key.index, components, *field);
   if (!statement) return std::nullopt;
   const KeyDecl& k = key.decl();
   std::vector<std::string> texts(components);
   for (std::size_t i = 0; i < components; ++i) {
-    BindField(statement, static_cast<int>(i) + 1, file.layout().fields()[k.components[i].field], bufferOf(file),
-              texts[i]);
+    statement->bindField(static_cast<int>(i) + 1, file.layout().fields()[k.components[i].field], bufferOf(file),
+                         texts[i]);
   }
   const FieldDecl& summed = file.layout().fields()[*field];
-  int result = sqlite3_step(statement);
-  bool whole = result == SQLITE_ROW && sqlite3_column_type(statement, 1) == SQLITE_INTEGER;
+  Step result = statement->step();
+  bool whole = result == Step::Row && statement->columnType(1) == StoredType::Integer;
   MatchingTally tally;
   if (whole) {
-    tally.count = static_cast<std::size_t>(sqlite3_column_int64(statement, 0));
-    tally.total = Decimal::fromScaled(sqlite3_column_int64(statement, 1), summed.places);
-  } else if (result != SQLITE_ROW) {
-    SetSqliteError(s.connection->handle(), result, &file);
+    tally.count = static_cast<std::size_t>(statement->columnInteger(0));
+    tally.total = Decimal::fromScaled(statement->columnInteger(1), summed.places);
+  } else if (result != Step::Row) {
+    statement->tellError(&file);
   }
-  sqlite3_reset(statement);
-  sqlite3_clear_bindings(statement);
-  if (result != SQLITE_ROW) return std::nullopt;
+  statement->reset();
+  statement->clearBindings();
+  if (result != Step::Row) return std::nullopt;
   if (!whole) return tallyByScan(key, components, summed);
   if (state) {
     now.state = *state;

@@ -7,6 +7,7 @@
 #include "platform/data/FileErrors.h"
 #include "platform/data/FileStatements.h"
 #include "platform/data/ThreadFiles.h"
+#include "platform/runtime/WriteFailures.h"
 
 namespace kv {
 
@@ -16,7 +17,8 @@ void rollBack(Connection& c) {
   // Reads that step across a rollback would fail; they go on from their
   // anchors afterwards.
   c.suspendCursors();
-  sqlite3_exec(c.handle(), "ROLLBACK", nullptr, nullptr, nullptr);
+  c.rollback();
+  RestoreReservationsAfterRollback(ThreadFiles::current());
 }
 
 // Rolls back after a failed commit; the commit's error stays the thread's.
@@ -78,10 +80,39 @@ void commitTransaction(ThreadFiles& t) {
     return;
   }
   t.transaction = nullptr;
-  if (TakeFault(nullptr, FileOperation::Commit) || !c->exec("COMMIT", nullptr)) rollBackKeepingError(*c);
+  if (TakeFault(nullptr, FileOperation::Commit)) {
+    rollBackKeepingError(*c);
+    return;
+  }
+  NoteCommitPoint(t.transactionFiles);
+  if (!c->commit(nullptr)) {
+    rollBackKeepingError(*c);
+    return;
+  }
+  LetGoOfClaimsAfterCommit(t);
 }
 
 }  // namespace
+
+void LetGoOfClaimsAfterCommit(ThreadFiles& t) {
+  for (ThreadFiles::ClaimUntilCommit& kept : t.claimsUntilCommit) kept.claim.release();
+  t.claimsUntilCommit.clear();
+}
+
+void RestoreReservationsAfterRollback(ThreadFiles& t) {
+  for (ThreadFiles::ClaimUntilCommit& kept : t.claimsUntilCommit) {
+    FileState& s = *kept.state;
+    // A file that reserved another number since keeps that one.
+    if (s.numberReserved || !s.open) {
+      kept.claim.release();
+      continue;
+    }
+    s.numberReserved = true;
+    s.reservedPosition = kept.position;
+    s.reservationClaim = std::move(kept.claim);
+  }
+  t.claimsUntilCommit.clear();
+}
 
 // A transaction that cannot begin and a commit that fails are kept among
 // the write failures: the writes the caller meant to make did not hold.
@@ -112,5 +143,14 @@ void ROLLBACK() {
 }
 
 bool InTransaction() { return ThreadFiles::current().transaction != nullptr; }
+
+bool RollBackUnfinishedTransaction(const std::string& why) {
+  ThreadFiles& t = ThreadFiles::current();
+  if (!t.transaction) return false;
+  std::string files = t.transactionFiles;
+  ROLLBACK();
+  NoteWriteFailure("The transaction on " + files + " was rolled back: " + why);
+  return true;
+}
 
 }  // namespace kv

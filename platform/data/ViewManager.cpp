@@ -21,8 +21,6 @@ namespace kv {
 
 namespace {
 
-using ParameterBinder = std::function<void(sqlite3_stmt*, int)>;
-
 std::string aliasOf(std::size_t file) { return file == 0 ? "p." : "j" + std::to_string(file) + "."; }
 
 
@@ -39,21 +37,35 @@ std::optional<std::pair<std::size_t, int>> fieldByName(const std::vector<File*>&
   return std::nullopt;
 }
 
-// Whether the connection can compile the statement at all.
-bool sqliteTakes(sqlite3* db, const std::string& sql) {
-  sqlite3_stmt* statement = nullptr;
-  int result = sqlite3_prepare_v2(db, sql.c_str(), static_cast<int>(sql.size()), &statement, nullptr);
-  sqlite3_finalize(statement);
-  return result == SQLITE_OK;
+// A value of a condition or a filter as its parameter holds it: text in
+// UTF-8, anything else a whole number.
+StoredValue parameterOf(const Value& value) {
+  StoredValue stored;
+  if (value.isText()) {
+    stored.type = StoredType::Text;
+    stored.bytes = toUtf8(value.toString());
+  } else {
+    stored.type = StoredType::Integer;
+    stored.integer = value.toInt64();
+  }
+  return stored;
 }
 
-ParameterBinder bindValue(const Value& value) {
-  if (value.isText()) {
-    std::string utf8 = toUtf8(value.toString());
-    return [utf8](sqlite3_stmt* s, int n) { sqlite3_bind_text(s, n, utf8.data(), static_cast<int>(utf8.size()), SQLITE_TRANSIENT); };
+void bindParameters(Statement* statement, const std::vector<StoredValue>& parameters, int& n) {
+  for (const StoredValue& value : parameters) statement->bindStored(n++, value);
+}
+
+SqlSpelling spellingOf(const SqlDialect& d) { return {d.binaryCollation(), d.findFunction(), d.comparisonsAreNumbers()}; }
+
+// The parameters as text that tells one set of them from any other.
+std::string parametersText(const std::vector<StoredValue>& parameters) {
+  std::string text;
+  for (const StoredValue& value : parameters) {
+    text += static_cast<char>('0' + static_cast<int>(value.type));
+    text += std::to_string(value.integer) + ':' + std::to_string(value.real) + ':' + std::to_string(value.bytes.size()) +
+            ':' + value.bytes + '\n';
   }
-  long long whole = value.toInt64();
-  return [whole](sqlite3_stmt* s, int n) { sqlite3_bind_int64(s, n, whole); };
+  return text;
 }
 
 }  // namespace
@@ -66,7 +78,7 @@ struct VIEWMANAGER::Query {
   std::string list;                   // the select list
   std::string from;                   // FROM and joins
   std::string where;                  // ranges and the filter part SQL takes
-  std::vector<ParameterBinder> parameters;
+  std::vector<StoredValue> parameters;
   std::vector<OrderColumn> order;     // SQL order, positions last
   // The primary's field of each order column before the positions; -1 for
   // a column of a joined file.
@@ -81,13 +93,11 @@ struct VIEWMANAGER::Query {
   // value each, in the order's sequence: reading on within them seeks on
   // the columns after them alone.
   std::vector<std::size_t> fixedParameters;
-  // forward, backward, from, back from, the order values of a seek, and
-  // from and back from within the fixed columns
-  sqlite3_stmt* statements[7] = {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
-
-  ~Query() {
-    for (sqlite3_stmt* s : statements) sqlite3_finalize(s);
-  }
+  // The field each of those fixes.
+  std::vector<int> fixedFields;
+  // forward, backward, from, back from, and from and back from within the
+  // fixed columns
+  std::unique_ptr<Statement> statements[6];
 };
 
 VIEWMANAGER::VIEWMANAGER(File& primary) : primary_(primary) {}
@@ -223,40 +233,22 @@ int VIEWMANAGER::Seek(const void* record, std::int64_t position) {
   }
   suspendCursor();
   forgetCurrentRow();
-  // The order values are made as the query makes them, by SQLite from the
-  // bound fields, so that the seek compares like with like.
-  // Further columns tell whether the record holds the values the ranges
-  // fix (a record of another batch seeks by every column).
-  const std::vector<std::size_t>& fixed = query_->fixedParameters;
-  sqlite3_stmt*& values = query_->statements[4];
-  if (!values) {
-    std::string select = "SELECT ?1";
-    for (std::size_t i = 1; i <= components; ++i) select += ", ?" + std::to_string(i + 1);
-    for (std::size_t i = 0; i < fixed.size(); ++i)
-      select += ", ?" + std::to_string(i + 1) + " IS ?" + std::to_string(components + 2 + i);
-    values = connection_->prepare(select, &primary_);
-    if (!values) return Level::Notify;
-  }
-  for (std::size_t i = 0; i < fixed.size(); ++i) query_->parameters[fixed[i]](values, static_cast<int>(components + 2 + i));
-  std::vector<std::string> texts(components);
+  // The order values are the record's fields as they are stored, so that
+  // the seek compares like with like; the record holds the values the
+  // ranges fix when those fields are stored as the ranges' values (a
+  // record of another batch seeks by every column).
   const auto* bytes = static_cast<const unsigned char*>(record);
-  for (std::size_t i = 0; i < components; ++i) {
-    const FieldDecl& f = primary_.layout().fields()[static_cast<std::size_t>(fields[i])];
-    BindField(values, static_cast<int>(i) + 1, f, bytes, texts[i]);
-  }
-  sqlite3_bind_int64(values, static_cast<int>(components) + 1, position);
-  int result = sqlite3_step(values);
-  if (result != SQLITE_ROW) {
-    SetSqliteError(connection_->handle(), result, &primary_);
-    sqlite3_reset(values);
-    return Level::Notify;
-  }
-  for (std::size_t i = 0; i <= components; ++i)
-    lastOrderValues_.push_back(sqlite3_value_dup(sqlite3_column_value(values, static_cast<int>(i))));
+  auto fieldAt = [&](int field) -> const FieldDecl& { return primary_.layout().fields()[static_cast<std::size_t>(field)]; };
+  for (std::size_t i = 0; i < components; ++i) lastOrderValues_.push_back(StoredValueOf(fieldAt(fields[i]), bytes));
+  StoredValue at;
+  at.type = StoredType::Integer;
+  at.integer = position;
+  lastOrderValues_.push_back(at);
   anchorInRanges_ = true;
-  for (std::size_t i = 0; i < fixed.size(); ++i)
-    anchorInRanges_ = anchorInRanges_ && sqlite3_column_int(values, static_cast<int>(components + 1 + i)) == 1;
-  sqlite3_reset(values);
+  for (std::size_t i = 0; i < query_->fixedParameters.size(); ++i) {
+    anchorInRanges_ = anchorInRanges_ && StoredValueOf(fieldAt(query_->fixedFields[i]), bytes) ==
+                                             query_->parameters[query_->fixedParameters[i]];
+  }
   place_ = Place::Row;
   return Level::Benign;
 }
@@ -266,6 +258,7 @@ bool VIEWMANAGER::prepareQuery() {
   q->files.push_back(&primary_);
   for (const Join& j : joins_) q->files.push_back(j.child);
 
+  const SqlDialect& d = connection_->dialect();
   std::string from = " FROM " + QuoteIdentifier(primary_.table()) + " AS p";
   for (std::size_t j = 0; j < joins_.size(); ++j) {
     const Join& join = joins_[j];
@@ -277,8 +270,9 @@ bool VIEWMANAGER::prepareQuery() {
       const FieldDecl& pf = join.parent->layout().fields()[join.parent->layout().fieldAtOffset(join.links[l].first)];
       const FieldDecl& cf = join.child->layout().fields()[join.child->layout().fieldAtOffset(join.links[l].second)];
       if (l) from += " AND ";
-      from += aliasOf(j + 1) + QuoteIdentifier(cf.name) + " = " + aliasOf(parentIndex) + QuoteIdentifier(pf.name);
-      if (key.noCase() && cf.isText()) from += " COLLATE NOCASE";
+      std::string child = aliasOf(j + 1) + QuoteIdentifier(cf.name);
+      std::string parent = aliasOf(parentIndex) + QuoteIdentifier(pf.name);
+      from += key.noCase() && cf.isText() ? d.equalWithoutCase(child, parent) : child + " = " + parent;
     }
   }
 
@@ -314,30 +308,24 @@ bool VIEWMANAGER::prepareQuery() {
     const FieldDecl& f = primary_.layout().fields()[r.field];
     // Each limit is put into a record of its own, so that it is bound
     // exactly as the field's stored values are.
-    std::shared_ptr<std::vector<unsigned char>> limits[2];
+    std::vector<unsigned char> limits[2];
     for (int end = 0; end < 2; ++end) {
-      limits[end] = std::make_shared<std::vector<unsigned char>>(primary_.layout().recordSize());
-      ClearRecord(primary_.layout().fields(), limits[end]->data());
-      f.at(limits[end]->data()).set(end == 0 ? r.low : r.high);
+      limits[end].resize(primary_.layout().recordSize());
+      ClearRecord(primary_.layout().fields(), limits[end].data());
+      f.at(limits[end].data()).set(end == 0 ? r.low : r.high);
     }
-    // Limits stored alike fix the field: an equality lets SQLite seek on
-    // the key's next column too, where a BETWEEN ends its use of the index.
-    bool single = std::equal(limits[0]->begin() + f.offset, limits[0]->begin() + f.offset + f.storage,
-                             limits[1]->begin() + f.offset);
+    // Limits stored alike fix the field: an equality lets the database seek
+    // on the key's next column too, where a BETWEEN ends its use of the index.
+    bool single = std::equal(limits[0].begin() + f.offset, limits[0].begin() + f.offset + f.storage,
+                             limits[1].begin() + f.offset);
     if (single) singleValued.push_back({r.field, q->parameters.size()});
-    for (int end = 0; end < (single ? 1 : 2); ++end) {
-      auto probe = limits[end];
-      auto text = std::make_shared<std::string>();
-      const FieldDecl* field = &f;
-      q->parameters.push_back(
-          [probe, text, field](sqlite3_stmt* s, int n) { BindField(s, n, *field, probe->data(), *text); });
-    }
+    for (int end = 0; end < (single ? 1 : 2); ++end) q->parameters.push_back(StoredValueOf(f, limits[end].data()));
     conditions.push_back("p." + QuoteIdentifier(f.name) + (single ? " = ?" : " BETWEEN ? AND ?"));
   }
 
   for (const Condition& c : conditions_) {
     conditions.push_back("(" + c.where + ")");
-    for (const Value& v : c.parameters) q->parameters.push_back(bindValue(v));
+    for (const Value& v : c.parameters) q->parameters.push_back(parameterOf(v));
   }
 
   // The filter: into SQL where it translates exactly.
@@ -368,16 +356,16 @@ bool VIEWMANAGER::prepareQuery() {
         default: return std::nullopt;
       }
     };
-    std::optional<SqlFilter> translated = ToSql(filter, resolver);
-    if (translated && !sqliteTakes(connection_->handle(), "SELECT 1 FROM " + QuoteIdentifier(primary_.table()) + " AS p WHERE " +
-                                   translated->where)) {
+    std::optional<SqlFilter> translated = ToSql(filter, resolver, spellingOf(d));
+    if (translated && !connection_->takes("SELECT 1 FROM " + QuoteIdentifier(primary_.table()) + " AS p WHERE " +
+                                          translated->where)) {
       // SQLite's parser has a fixed depth (a hundred ANDed terms reach it):
       // what it cannot take is tested row by row, as any filter may be.
       translated.reset();
     }
     if (translated) {
       conditions.push_back("(" + translated->where + ")");
-      for (const Value& v : translated->parameters) q->parameters.push_back(bindValue(v));
+      for (const Value& v : translated->parameters) q->parameters.push_back(parameterOf(v));
     } else {
       q->filter = std::move(filter);
     }
@@ -385,7 +373,7 @@ bool VIEWMANAGER::prepareQuery() {
 
   // The order: key components, further terms, then the positions.
   if (key_ >= 0) {
-    q->order = KeyOrder(primary_, static_cast<std::size_t>(key_), "p.");
+    q->order = KeyOrder(d, primary_, static_cast<std::size_t>(key_), "p.");
     q->order.pop_back();
     for (const KeyComponent& c : primary_.layout().keys()[static_cast<std::size_t>(key_)].components)
       q->orderFields.push_back(static_cast<int>(c.field));
@@ -421,6 +409,7 @@ bool VIEWMANAGER::prepareQuery() {
       // A column the index compares otherwise (without case) is not fixed by the range's equality.
       if (fixed == singleValued.end() || q->order[i].expression != "p." + QuoteIdentifier(f.name)) break;
       q->fixedParameters.push_back(fixed->second);
+      q->fixedFields.push_back(fixed->first);
     }
   }
   q->order.push_back({"p.rowid", false});
@@ -477,43 +466,44 @@ bool VIEWMANAGER::startStatement(bool forward) {
   // Within the fixed columns the rows read on from the anchor are those
   // after it in the columns that follow: SQLite seeks there by the index.
   std::size_t fixed = anchored && anchorInRanges_ ? query_->fixedParameters.size() : 0;
-  int slot = fixed ? (forward ? 5 : 6) : (forward ? 0 : 1) + (anchored ? 2 : 0);
-  sqlite3_stmt*& statement = query_->statements[slot];
+  int slot = fixed ? (forward ? 4 : 5) : (forward ? 0 : 1) + (anchored ? 2 : 0);
+  std::unique_ptr<Statement>& statement = query_->statements[slot];
+  std::size_t page = pageRows();
   if (!statement) {
     std::string where = query_->where;
     if (anchored) {
       int first = static_cast<int>(query_->parameters.size()) + 1;
       std::vector<OrderColumn> after(query_->order.begin() + static_cast<std::ptrdiff_t>(fixed), query_->order.end());
-      where += (where.empty() ? "" : " AND ") + SeekCondition(after, forward, first);
+      where += (where.empty() ? "" : " AND ") + SeekCondition(connection_->dialect(), after, forward, first);
     }
     std::string condition = where.empty() ? "" : " WHERE " + where;
     std::string order = OrderByText(query_->order, forward);
     std::string sql = query_->select + condition + order;
-    if (fewRows_ && !readAhead_ && query_->sortTerms.empty() && joins_.empty()) {
+    if (fewRows_ && query_->sortTerms.empty() && joins_.empty()) {
       // LIMIT -1 keeps SQLite from folding the finding into the sorted read.
       sql = "SELECT " + query_->list + " FROM (SELECT p.rowid AS kv_row" + query_->from + condition +
             " LIMIT -1) AS kv_rows JOIN " + QuoteIdentifier(primary_.table()) + " AS p ON p.rowid = kv_rows.kv_row" +
             order;
-    } else if (readAhead_ && query_->sortTerms.empty() && joins_.empty() && !query_->selection) {
+    } else if (page && joins_.empty()) {
       // The rows of the page are found first and only they are read whole:
-      // where SQLite sorts, it then sorts positions, not whole records. A
-      // view reading a few fields sorts those alone as it is.
+      // where the database sorts, it then sorts positions, not whole records.
       sql = "SELECT " + query_->list + " FROM (SELECT p.rowid AS kv_row" + query_->from + condition + order +
-            " LIMIT " + std::to_string(readAhead_) + ") AS kv_page JOIN " + QuoteIdentifier(primary_.table()) +
+            " LIMIT " + std::to_string(page) + ") AS kv_page JOIN " + QuoteIdentifier(primary_.table()) +
             " AS p ON p.rowid = kv_page.kv_row" + order;
-    } else if (readAhead_ && query_->sortTerms.empty()) {
-      sql += " LIMIT " + std::to_string(readAhead_);
+    } else if (page) {
+      sql += " LIMIT " + std::to_string(page);
     }
     statement = connection_->prepare(sql, &primary_);
     if (!statement) return false;
   }
-  sqlite3_reset(statement);
+  statement->reset();
   int n = 1;
-  for (const ParameterBinder& bind : query_->parameters) bind(statement, n++);
+  bindParameters(statement.get(), query_->parameters, n);
   if (anchored) {
-    for (std::size_t i = fixed; i < lastOrderValues_.size(); ++i) sqlite3_bind_value(statement, n++, lastOrderValues_[i]);
+    // Copies: the values go as the rows are read, while the statement steps on.
+    for (std::size_t i = fixed; i < lastOrderValues_.size(); ++i) statement->bindStored(n++, lastOrderValues_[i], true);
   }
-  cursor_ = statement;
+  cursor_ = statement.get();
   cursorForward_ = forward;
   statementRows_ = 0;
   return true;
@@ -533,8 +523,8 @@ int VIEWMANAGER::step(bool forward) {
     if (!startStatement(forward)) return Level::Notify;
   }
   for (;;) {
-    int result = sqlite3_step(cursor_);
-    if (result == SQLITE_ROW) {
+    Step result = cursor_->step();
+    if (result == Step::Row) {
       ++statementRows_;
       if (!readRow(cursor_)) {
         suspendCursor();
@@ -544,12 +534,14 @@ int VIEWMANAGER::step(bool forward) {
       if (!passesFilter()) continue;
       return Level::Benign;
     }
+    Statement* stepped = cursor_;
     suspendCursor();
-    if (result != SQLITE_DONE) {
-      SetSqliteError(connection_->handle(), result, &primary_);
+    if (result != Step::Done) {
+      stepped->tellError(&primary_);
       return Level::Notify;
     }
-    if (readAhead_ && statementRows_ == readAhead_ && place_ == Place::Row && query_->sortTerms.empty()) {
+    std::size_t page = pageRows();
+    if (page && statementRows_ == page && place_ == Place::Row) {
       // The statement gave all it was asked for: read on from its last row.
       if (!startStatement(forward)) return Level::Notify;
       continue;
@@ -590,13 +582,13 @@ int VIEWMANAGER::stepInMemory(bool forward) {
   return Level::Benign;
 }
 
-bool VIEWMANAGER::readRow(sqlite3_stmt* statement) {
+bool VIEWMANAGER::readRow(Statement* statement) {
   for (std::size_t f = 0; f < query_->files.size(); ++f) {
     File& file = *query_->files[f];
     int first = query_->firstColumn[f];
     auto* buffer = static_cast<unsigned char*>(file.buffer());
     FileState& s = StateOf(file);
-    if (sqlite3_column_type(statement, first) == SQLITE_NULL) {
+    if (statement->columnType(first) == StoredType::Null) {
       // An outer join without a matching record.
       ClearRecord(file.layout().fields(), buffer);
       s.current = false;
@@ -606,22 +598,22 @@ bool VIEWMANAGER::readRow(sqlite3_stmt* statement) {
       if (!readPrimaryInPart(statement, first + 1)) return false;
     } else {
       const FieldDecl* bad = nullptr;
-      if (!ReadRecord(statement, first + 1, file.layout().fields(), buffer, &bad)) {
+      if (!statement->readRecord(first + 1, file.layout().fields(), buffer, &bad)) {
         SetDriverError("0", "the stored value of " + std::string(bad->name) + " does not fit the field", &file);
         return false;
       }
     }
     // A view's statement may have sorted its rows before this one was
     // handed out.
-    s.rememberCurrent(sqlite3_column_int64(statement, first), false);
+    s.rememberCurrent(statement->columnInteger(first), false);
     if (f == 0) s.readInPart = query_->selection.has_value();
   }
   return true;
 }
 
-bool VIEWMANAGER::readPrimaryInPart(sqlite3_stmt* statement, int first) {
+bool VIEWMANAGER::readPrimaryInPart(Statement* statement, int first) {
   const FieldSelection& selection = *query_->selection;
-  std::size_t unfit = selection.read(statement, first, bufferOf(primary_));
+  std::size_t unfit = selection.read(*statement, first, bufferOf(primary_));
   if (unfit == FieldSelection::AllFit) return true;
   const FieldDecl& field = primary_.layout().fields()[selection.listed()[unfit]];
   SetDriverError("0", "the stored value of " + std::string(field.name) + " does not fit the field", &primary_);
@@ -630,19 +622,16 @@ bool VIEWMANAGER::readPrimaryInPart(sqlite3_stmt* statement, int first) {
 
 bool VIEWMANAGER::passesFilter() { return !query_->filter || query_->filter->test(query_->bindings); }
 
-void VIEWMANAGER::keepCurrentRow(sqlite3_stmt* statement) {
-  forgetCurrentRow();
+void VIEWMANAGER::keepCurrentRow(Statement* statement) {
+  lastOrderValues_.resize(query_->order.size());
   for (std::size_t i = 0; i < query_->order.size(); ++i)
-    lastOrderValues_.push_back(sqlite3_value_dup(sqlite3_column_value(statement, query_->firstOrderColumn + static_cast<int>(i))));
+    lastOrderValues_[i] = statement->columnValue(query_->firstOrderColumn + static_cast<int>(i));
   // A row the query gave lies within its ranges.
   anchorInRanges_ = true;
   place_ = Place::Row;
 }
 
-void VIEWMANAGER::forgetCurrentRow() {
-  for (sqlite3_value* v : lastOrderValues_) sqlite3_value_free(v);
-  lastOrderValues_.clear();
-}
+void VIEWMANAGER::forgetCurrentRow() { lastOrderValues_.clear(); }
 
 namespace {
 
@@ -700,43 +689,34 @@ std::optional<ViewTotals> VIEWMANAGER::Totals(const std::vector<ViewSum>& sums) 
     places.push_back(scale);
   }
   std::string sql = select + query_->from + (query_->where.empty() ? "" : " WHERE " + query_->where);
-  sqlite3_stmt* statement = connection_->prepare(sql, &primary_);
-  if (!statement) return std::nullopt;
-  int n = 1;
-  for (const ParameterBinder& bind : query_->parameters) bind(statement, n++);
   KeptTotals now;
   now.connection = connection_->id();
-  if (char* expanded = sqlite3_expanded_sql(statement)) {
-    now.asked = expanded;
-    sqlite3_free(expanded);
-  }
+  now.asked = sql + '\n' + parametersText(query_->parameters);
   std::optional<Connection::State> state = connection_->state();
   auto kept = std::find_if(keptTotals.begin(), keptTotals.end(), [&](const KeptTotals& k) {
     return k.connection == now.connection && k.asked == now.asked;
   });
-  if (state && !now.asked.empty() && kept != keptTotals.end() && kept->state == *state) {
-    sqlite3_finalize(statement);
-    return kept->totals;
-  }
-  int result = sqlite3_step(statement);
-  if (result != SQLITE_ROW) {
-    SetSqliteError(connection_->handle(), result, &primary_);
-    sqlite3_finalize(statement);
+  if (state && kept != keptTotals.end() && kept->state == *state) return kept->totals;
+  std::unique_ptr<Statement> statement = connection_->prepare(sql, &primary_, Kept::Once);
+  if (!statement) return std::nullopt;
+  int n = 1;
+  bindParameters(statement.get(), query_->parameters, n);
+  if (statement->step() != Step::Row) {
+    statement->tellError(&primary_);
     return std::nullopt;
   }
-  now.totals.count = static_cast<std::size_t>(sqlite3_column_int64(statement, 0));
+  now.totals.count = static_cast<std::size_t>(statement->columnInteger(0));
   bool whole = true;
   for (std::size_t i = 0; i < sums.size(); ++i) {
     int column = static_cast<int>(i) + 1;
-    whole = whole && sqlite3_column_type(statement, column) == SQLITE_INTEGER;
-    now.totals.sums.push_back(Decimal::fromScaled(sqlite3_column_int64(statement, column), places[i]));
+    whole = whole && statement->columnType(column) == StoredType::Integer;
+    now.totals.sums.push_back(Decimal::fromScaled(statement->columnInteger(column), places[i]));
   }
-  sqlite3_finalize(statement);
   if (!whole) {
     SetDriverError("0", "a sum over the view is not a whole number of its units", &primary_);
     return std::nullopt;
   }
-  if (state && !now.asked.empty()) {
+  if (state) {
     if (kept != keptTotals.end()) keptTotals.erase(kept);
     if (keptTotals.size() >= keptTotalsHeld) keptTotals.erase(keptTotals.begin());
     keptTotals.push_back(now);
@@ -745,8 +725,13 @@ std::optional<ViewTotals> VIEWMANAGER::Totals(const std::vector<ViewSum>& sums) 
 }
 
 void VIEWMANAGER::suspendCursor() {
-  if (cursor_) sqlite3_reset(cursor_);
+  if (cursor_) cursor_->reset();
   cursor_ = nullptr;
+}
+
+std::size_t VIEWMANAGER::pageRows() const {
+  if (!query_ || !query_->sortTerms.empty() || fewRows_) return 0;
+  return readAhead_ ? readAhead_ : connection_->rowsPerPage();
 }
 
 }  // namespace kv

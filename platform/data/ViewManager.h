@@ -14,12 +14,10 @@
 // "LOC:HideVoids"), read when the view opens or is reset.
 //
 // A view told to read only some fields of its primary file (ReadFields)
-// has SQLite hand over those alone: a search through a file of many wide
-// records that shows a few of their fields spends most of its time taking
-// the others out of SQLite and decoding them otherwise.
+// has the database hand over those alone: a search through a file of many
+// wide records that shows a few of their fields spends most of its time
+// taking the others out of the database and decoding them otherwise.
 #pragma once
-
-#include <sqlite3.h>
 
 #include <cstddef>
 #include <cstdint>
@@ -31,6 +29,7 @@
 #include <vector>
 
 #include "platform/data/Connection.h"
+#include "platform/data/Engine.h"
 #include "platform/data/File.h"
 #include "platform/data/Levels.h"
 #include "platform/data/ScanMatchingFields.h"
@@ -79,7 +78,7 @@ public:
   // Reset on. For a list that reads a page: a view without joins finds the
   // positions of those rows first and reads only them whole, so that where
   // no index gives the order (a customer's register sales newest first)
-  // SQLite sorts positions for the page, not every record whole.
+  // the database sorts positions for the page, not every record whole.
   void SetReadAhead(std::size_t rows) { readAhead_ = rows; }
   // The view's conditions leave few of its rows (a search): a view without
   // joins then finds them first, by whatever index SQLite finds best for
@@ -125,7 +124,7 @@ public:
   int Seek(const void* record, std::int64_t position);
   // The number of the rows the view passes (its ranges, conditions and
   // filter as at Open or Reset: every row, wherever the view stands) and
-  // the sums over them, worked out by SQLite in one query. Nothing, with
+  // the sums over them, worked out by the database in one query. Nothing, with
   // the error set, when the filter is tested row by row in C++ (error 47),
   // a field is no DECIMAL field of the primary, a sum is no whole number
   // (values another program stored), or the query fails. Asked again while
@@ -161,13 +160,16 @@ private:
   bool prepareQuery();
   int step(bool forward);
   int stepInMemory(bool forward);
-  bool readRow(sqlite3_stmt* statement);
-  bool readPrimaryInPart(sqlite3_stmt* statement, int first);
+  bool readRow(Statement* statement);
+  bool readPrimaryInPart(Statement* statement, int first);
   bool passesFilter();
   bool startStatement(bool forward);
   void forgetCurrentRow();
-  void keepCurrentRow(sqlite3_stmt* statement);
+  void keepCurrentRow(Statement* statement);
   int fail(int code);
+  // The most rows a statement reads before the view reads on from its
+  // last (0: all it gives).
+  std::size_t pageRows() const;
 
   File& primary_;
   std::vector<Join> joins_;
@@ -181,14 +183,14 @@ private:
   bool open_ = false;
   Connection* connection_ = nullptr;
   std::unique_ptr<Query> query_;
-  sqlite3_stmt* cursor_ = nullptr;
+  Statement* cursor_ = nullptr;
   bool cursorForward_ = true;
   std::size_t readAhead_ = 0;
   bool fewRows_ = false;
   std::size_t statementRows_ = 0;  // rows the cursor's statement gave so far
   // Where the rows read so far end: the order values of the last row read
   // (for reading on after a suspension or a turn), or past an end.
-  std::vector<sqlite3_value*> lastOrderValues_;
+  std::vector<StoredValue> lastOrderValues_;
   enum class Place { Start, Row, PastEnd, BeforeStart } place_ = Place::Start;
   // The anchor holds the values the ranges fix (so reading on seeks on the
   // key's columns after them).

@@ -28,6 +28,11 @@ const Key ARDETBRecord::KEYSEQUENCENO = ARDETB.key("KEYSEQUENCENO", 0, Asc(&ARDE
 
 namespace {
 
+// A new line's number is claimed while the line is entered, so that the
+// batch list tells a line being entered from the placeholder of one that a
+// program left unsaved when it died.
+const NumberingDeclaration lineNumbers{ARDETB, {}, Reservations::Claimed};
+
 // An invoice's lines belong to it: they follow a change of its ID and go
 // when it is deleted.
 const RelationDeclaration unpostedInvoiceLines{ARINVB,

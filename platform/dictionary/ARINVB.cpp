@@ -3,6 +3,7 @@
 #include "platform/data/Relations.h"
 #include "platform/dictionary/ARCUST.h"
 #include "platform/dictionary/ARDETB.h"
+#include "platform/dictionary/ARRETRECB.h"
 
 namespace kv {
 
@@ -47,12 +48,13 @@ const Key ARINVBALIASRecord::KEYJOBID = ARINVBALIAS.keyOf(ARINVBRecord::KEYJOBID
 
 namespace {
 
-// A new invoice takes a number no unposted line still names: lines left
-// behind under a number given back would otherwise become the new
-// invoice's. The number is claimed while the invoice is entered, so that
+// A new invoice takes a number no unposted line or retention share still
+// names: rows left behind under a number given back would otherwise become
+// the new invoice's. The number is claimed while the invoice is entered, so that
 // the batch list tells an invoice being entered from one that a program
 // left unsaved when it died.
-const NumberingDeclaration invoiceNumbers{ARINVB, {&ARDETBRecord::KEYINVOICEID}, Reservations::Claimed};
+const NumberingDeclaration invoiceNumbers{ARINVB, {&ARDETBRecord::KEYINVOICEID, &ARRETRECBRecord::KEYINVOICEID},
+                                          Reservations::Claimed};
 
 // An invoice being entered keeps its customer: it follows a change of the
 // customer's number, and the customer cannot be deleted while it exists.

@@ -1,6 +1,7 @@
 #include "platform/dictionary/ARRCPTB.h"
 
 #include "platform/data/Relations.h"
+#include "platform/dictionary/ARBATCHR.h"
 #include "platform/dictionary/ARCUST.h"
 #include "platform/dictionary/ARINV.h"
 #include "platform/dictionary/ARINVREB.h"
@@ -51,5 +52,18 @@ const RelationDeclaration customerUnpostedReceipts{ARCUST,
                                                    RelationAction::Restrict};
 
 }  // namespace
+
+namespace ARRCPTBInternal {
+
+// A receipt batch keeps its receipts: they follow a change of its number,
+// and it cannot be deleted while it holds any.
+const RelationDeclaration batchReceipts{ARBATCHR,
+                                        ARRCPTB,
+                                        ARRCPTBRecord::KEYBATCHID,
+                                        {Link(&ARBATCHRRecord::BATCHID, &ARRCPTBRecord::BATCHID)},
+                                        RelationAction::Cascade,
+                                        RelationAction::Restrict};
+
+}  // namespace ARRCPTBInternal
 
 }  // namespace kv

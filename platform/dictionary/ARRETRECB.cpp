@@ -1,5 +1,8 @@
 #include "platform/dictionary/ARRETRECB.h"
 
+#include "platform/data/Relations.h"
+#include "platform/dictionary/ARINVB.h"
+
 namespace kv {
 
 namespace ARRETRECBInternal {
@@ -14,5 +17,17 @@ KV_DEFINE_FILE(ARRETRECB, ARRRB, ARRETRECBRecord, "ARRetRecB", ARRETRECBInternal
 const Key ARRETRECBRecord::KEYRECORDID =
     ARRETRECB.key("KEYRECORDID", KeyFlag::Primary | KeyFlag::AutoNumber, Asc(&ARRETRECBRecord::RecordID));
 const Key ARRETRECBRecord::KEYINVOICEID = ARRETRECB.key("KEYINVOICEID", 0, Asc(&ARRETRECBRecord::InvoiceID));
+
+namespace ARRETRECBInternal {
+
+// The retention shares a billing bills belong to the billing.
+const RelationDeclaration billingRetentionShares{ARINVB,
+                                                 ARRETRECB,
+                                                 ARRETRECBRecord::KEYINVOICEID,
+                                                 {Link(&ARINVBRecord::InvoiceID, &ARRETRECBRecord::InvoiceID)},
+                                                 RelationAction::Cascade,
+                                                 RelationAction::Cascade};
+
+}  // namespace ARRETRECBInternal
 
 }  // namespace kv

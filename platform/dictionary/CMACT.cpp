@@ -1,5 +1,8 @@
 #include "platform/dictionary/CMACT.h"
 
+#include "platform/data/Relations.h"
+#include "platform/dictionary/CMMASTER.h"
+
 namespace kv {
 
 namespace {
@@ -16,5 +19,17 @@ const Key CMACTRecord::KEYRECORDID =
     CMACT.key("KEYRECORDID", KeyFlag::Primary | KeyFlag::AutoNumber, Asc(&CMACTRecord::RECORDID));
 const Key CMACTRecord::KEYCMMID = CMACT.key("KEYCMMID", 0, Asc(&CMACTRecord::CMMID), Desc(&CMACTRecord::Date),
                                            Desc(&CMACTRecord::Time));
+
+namespace CMACTInternal {
+
+// A contact's activities are its history: they go when it is deleted.
+const RelationDeclaration contactActivities{CMMASTER,
+                                            CMACT,
+                                            CMACTRecord::KEYCMMID,
+                                            {Link(&CMMASTERRecord::RecordID, &CMACTRecord::CMMID)},
+                                            RelationAction::Cascade,
+                                            RelationAction::Cascade};
+
+}  // namespace CMACTInternal
 
 }  // namespace kv

@@ -1,5 +1,7 @@
 #include "platform/dictionary/CMGROUP.h"
 
+#include "platform/dictionary/CMGRPMEM.h"
+
 namespace kv {
 
 namespace {
@@ -15,5 +17,12 @@ const Key CMGROUPRecord::KEYGROUPID =
     CMGROUP.key("KEYGROUPID", KeyFlag::Primary | KeyFlag::AutoNumber, Asc(&CMGROUPRecord::GROUPID));
 const Key CMGROUPRecord::KEYGROUPNAME =
     CMGROUP.key("KEYGROUPNAME", KeyFlag::NoCase, Asc(&CMGROUPRecord::GroupName));
+
+namespace CMGROUPInternal {
+
+// A new group takes a number no member row still names.
+const NumberingDeclaration groupNumbers{CMGROUP, {&CMGRPMEMRecord::KEYGROUPID}};
+
+}  // namespace CMGROUPInternal
 
 }  // namespace kv

@@ -1,5 +1,7 @@
 #include "platform/dictionary/CMMASTER.h"
 
+#include "platform/dictionary/CMACT.h"
+
 namespace kv {
 
 namespace {
@@ -21,5 +23,12 @@ const Key CMMASTERRecord::KEYENTITYID =
     CMMASTER.key("KEYENTITYID", KeyFlag::NoCase, Asc(&CMMASTERRecord::Type), Asc(&CMMASTERRecord::EntityID));
 const Key CMMASTERRecord::KEYCOMPANY =
     CMMASTER.key("KEYCOMPANY", KeyFlag::NoCase, Asc(&CMMASTERRecord::Name));
+
+namespace CMMASTERInternal {
+
+// A new contact takes a number no activity still names.
+const NumberingDeclaration contactNumbers{CMMASTER, {&CMACTRecord::KEYCMMID}};
+
+}  // namespace CMMASTERInternal
 
 }  // namespace kv

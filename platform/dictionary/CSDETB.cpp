@@ -1,5 +1,8 @@
 #include "platform/dictionary/CSDETB.h"
 
+#include "platform/data/Relations.h"
+#include "platform/dictionary/CSHEADB.h"
+
 namespace kv {
 
 namespace CSDETBInternal {
@@ -18,5 +21,17 @@ const Key CSDETBRecord::KEYDETAILID =
     CSDETB.key("KEYDETAILID", KeyFlag::Primary | KeyFlag::AutoNumber, Asc(&CSDETBRecord::DETAILID));
 const Key CSDETBRecord::KEYHEADERID =
     CSDETB.key("KEYHEADERID", 0, Asc(&CSDETBRecord::HeaderID), Asc(&CSDETBRecord::DETAILID));
+
+namespace CSDETBInternal {
+
+// A sale's lines belong to it: they go when it is deleted.
+const RelationDeclaration saleLines{CSHEADB,
+                                    CSDETB,
+                                    CSDETBRecord::KEYHEADERID,
+                                    {Link(&CSHEADBRecord::RECORDID, &CSDETBRecord::HeaderID)},
+                                    RelationAction::Cascade,
+                                    RelationAction::Cascade};
+
+}  // namespace CSDETBInternal
 
 }  // namespace kv

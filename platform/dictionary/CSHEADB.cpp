@@ -1,5 +1,6 @@
 #include "platform/dictionary/CSHEADB.h"
 
+#include "platform/dictionary/CSDETB.h"
 #include "platform/dictionary/CSHEADER.h"
 
 namespace kv {
@@ -27,7 +28,9 @@ const Key CSHEADBALIASRecord::KEYRECORDID = CSHEADBALIAS.keyOf(CSHEADBRecord::KE
 const Key CSHEADBALIASRecord::KEYBATCHID = CSHEADBALIAS.keyOf(CSHEADBRecord::KEYBATCHID);
 
 // A posted sale keeps its record ID, so a new sale is numbered above the
-// posted ones too: posting empties the unposted file.
-const NumberingDeclaration registerSaleNumbers{CSHEADB, {&CSHEADERRecord::KEYRECORDID}};
+// posted ones too: posting empties the unposted file. It is numbered above
+// the lines of the unposted file as well, so that no line a sale left
+// behind becomes a new sale's.
+const NumberingDeclaration registerSaleNumbers{CSHEADB, {&CSHEADERRecord::KEYRECORDID, &CSDETBRecord::KEYHEADERID}};
 
 }  // namespace kv

@@ -1,5 +1,8 @@
 #include "platform/dictionary/JCBILLDET.h"
 
+#include "platform/data/Relations.h"
+#include "platform/dictionary/JCBILLHD.h"
+
 namespace kv {
 
 namespace JCBILLDETInternal {
@@ -19,5 +22,17 @@ const Key JCBILLDETRecord::KEYDETAILID =
     JCBILLDET.key("KEYDETAILID", KeyFlag::Primary | KeyFlag::AutoNumber, Asc(&JCBILLDETRecord::DETAILID));
 const Key JCBILLDETRecord::KEYBILLINGID =
     JCBILLDET.key("KEYBILLINGID", 0, Asc(&JCBILLDETRecord::BILLINGID), Asc(&JCBILLDETRecord::DETAILID));
+
+namespace JCBILLDETInternal {
+
+// A draw's history lines belong to its history header.
+const RelationDeclaration drawHistoryLines{JCBILLHD,
+                                           JCBILLDET,
+                                           JCBILLDETRecord::KEYBILLINGID,
+                                           {Link(&JCBILLHDRecord::BILLINGID, &JCBILLDETRecord::BILLINGID)},
+                                           RelationAction::Cascade,
+                                           RelationAction::Cascade};
+
+}  // namespace JCBILLDETInternal
 
 }  // namespace kv

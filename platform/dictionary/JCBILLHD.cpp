@@ -1,5 +1,7 @@
 #include "platform/dictionary/JCBILLHD.h"
 
+#include "platform/dictionary/JCBILLDET.h"
+
 namespace kv {
 
 namespace JCBILLHDInternal {
@@ -22,5 +24,12 @@ const Key JCBILLHDRecord::KEYBILLINGID =
     JCBILLHD.key("KEYBILLINGID", KeyFlag::Primary | KeyFlag::AutoNumber, Asc(&JCBILLHDRecord::BILLINGID));
 const Key JCBILLHDRecord::KEYJOBID =
     JCBILLHD.key("KEYJOBID", KeyFlag::NoCase, Asc(&JCBILLHDRecord::JOBID), Asc(&JCBILLHDRecord::BILLINGID));
+
+namespace JCBILLHDInternal {
+
+// A new history header takes a number no history line still names.
+const NumberingDeclaration drawHistoryNumbers{JCBILLHD, {&JCBILLDETRecord::KEYBILLINGID}};
+
+}  // namespace JCBILLHDInternal
 
 }  // namespace kv

@@ -1,5 +1,8 @@
 #include "platform/dictionary/JCCOD.h"
 
+#include "platform/data/Relations.h"
+#include "platform/dictionary/JCCOH.h"
+
 namespace kv {
 
 namespace JCCODInternal {
@@ -19,5 +22,17 @@ const Key JCCODRecord::KEYCOID = JCCOD.key("KEYCOID", 0, Asc(&JCCODRecord::COID)
 const Key JCCODRecord::KEYJOBCOSTCODE = JCCOD.key("KEYJOBCOSTCODE", KeyFlag::NoCase, Asc(&JCCODRecord::JobID),
                                                   Asc(&JCCODRecord::CostCode), Asc(&JCCODRecord::RecordID));
 const Key JCCODRecord::KEYPHASEID = JCCOD.key("KEYPHASEID", 0, Asc(&JCCODRecord::PHASEID), Asc(&JCCODRecord::RecordID));
+
+namespace JCCODInternal {
+
+// A change order's detail belongs to its header.
+const RelationDeclaration changeOrderDetail{JCCOH,
+                                            JCCOD,
+                                            JCCODRecord::KEYCOID,
+                                            {Link(&JCCOHRecord::COID, &JCCODRecord::COID)},
+                                            RelationAction::Cascade,
+                                            RelationAction::Cascade};
+
+}  // namespace JCCODInternal
 
 }  // namespace kv

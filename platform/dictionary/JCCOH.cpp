@@ -1,5 +1,7 @@
 #include "platform/dictionary/JCCOH.h"
 
+#include "platform/dictionary/JCCOD.h"
+
 namespace kv {
 
 namespace JCCOHInternal {
@@ -23,5 +25,12 @@ const Key JCCOHRecord::KEYPHASEID =
     JCCOH.key("KEYPHASEID", 0, Asc(&JCCOHRecord::PHASEID), Asc(&JCCOHRecord::COID));
 const Key JCCOHRecord::KEYJOBCHANGEORDER = JCCOH.key("KEYJOBCHANGEORDER", KeyFlag::NoCase, Asc(&JCCOHRecord::JobID),
                                                      Asc(&JCCOHRecord::CHANGEORDERID), Asc(&JCCOHRecord::COID));
+
+namespace JCCOHInternal {
+
+// A new change order takes a number no detail row still names.
+const NumberingDeclaration changeOrderNumbers{JCCOH, {&JCCODRecord::KEYCOID}};
+
+}  // namespace JCCOHInternal
 
 }  // namespace kv

@@ -1,5 +1,10 @@
 #include "platform/dictionary/ORDETAIL.h"
 
+#include "platform/data/Relations.h"
+#include "platform/dictionary/ORASHD.h"
+#include "platform/dictionary/ORHEADER.h"
+#include "platform/dictionary/ORSHIP.h"
+
 namespace kv {
 
 namespace ORDETAILInternal {
@@ -23,5 +28,28 @@ const Key ORDETAILRecord::KEYASSEMBLYID =
     ORDETAIL.key("KEYASSEMBLYID", 0, Asc(&ORDETAILRecord::ASSEMBLYID), Asc(&ORDETAILRecord::SEQUENCENO));
 const Key ORDETAILRecord::KEYSEQUENCENO =
     ORDETAIL.key("KEYSEQUENCENO", KeyFlag::Unique, Asc(&ORDETAILRecord::SEQUENCENO));
+
+namespace ORDETAILInternal {
+
+// An order's plain and text lines belong to it, and a bundle's components
+// to their bundle: they go when it is deleted.
+const RelationDeclaration orderLines{ORHEADER,
+                                     ORDETAIL,
+                                     ORDETAILRecord::KEYORDERID,
+                                     {Link(&ORHEADERRecord::ORDERID, &ORDETAILRecord::ORDERID)},
+                                     RelationAction::Cascade,
+                                     RelationAction::Cascade};
+const RelationDeclaration bundleComponents{ORASHD,
+                                           ORDETAIL,
+                                           ORDETAILRecord::KEYASSEMBLYID,
+                                           {Link(&ORASHDRecord::ASSEMBLYID, &ORDETAILRecord::ASSEMBLYID)},
+                                           RelationAction::Cascade,
+                                           RelationAction::Cascade};
+
+// A new line takes a number no shipment still names: a shipment left
+// behind under a number given back would otherwise fill the new line.
+const NumberingDeclaration lineNumbers{ORDETAIL, {&ORSHIPRecord::KEYDETAILID}};
+
+}  // namespace ORDETAILInternal
 
 }  // namespace kv

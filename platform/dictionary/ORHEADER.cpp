@@ -1,5 +1,8 @@
 #include "platform/dictionary/ORHEADER.h"
 
+#include "platform/dictionary/ORASHD.h"
+#include "platform/dictionary/ORDETAIL.h"
+
 namespace kv {
 
 namespace {
@@ -26,5 +29,13 @@ const Key ORHEADERRecord::KEYCUSTOMERNAME =
     ORHEADER.key("KEYCUSTOMERNAME", KeyFlag::NoCase, Asc(&ORHEADERRecord::CustName));
 const Key ORHEADERRecord::KEYCUSTOMERDATE =
     ORHEADER.key("KEYCUSTOMERDATE", 0, Asc(&ORHEADERRecord::CUSTOMERID), Asc(&ORHEADERRecord::OrderDate));
+
+namespace {
+
+// A new order takes a number no line or bundle still names: rows left
+// behind under a number given back would otherwise become the new order's.
+const NumberingDeclaration salesOrderNumbers{ORHEADER, {&ORDETAILRecord::KEYORDERID, &ORASHDRecord::KEYORDERID}};
+
+}  // namespace
 
 }  // namespace kv

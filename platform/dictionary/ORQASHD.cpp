@@ -1,5 +1,9 @@
 #include "platform/dictionary/ORQASHD.h"
 
+#include "platform/data/Relations.h"
+#include "platform/dictionary/ORQDET.h"
+#include "platform/dictionary/ORQHEAD.h"
+
 namespace kv {
 
 namespace ORQASHDInternal {
@@ -18,5 +22,21 @@ const Key ORQASHDRecord::KEYASSEMBLYID =
     ORQASHD.key("KEYASSEMBLYID", KeyFlag::Primary | KeyFlag::AutoNumber, Asc(&ORQASHDRecord::ASSEMBLYID));
 const Key ORQASHDRecord::KEYQUOTEID =
     ORQASHD.key("KEYQUOTEID", 0, Asc(&ORQASHDRecord::QUOTEID), Asc(&ORQASHDRecord::ASSEMBLYID));
+
+namespace ORQASHDInternal {
+
+// A quote's bundles belong to it: they go, with their components, when it
+// is deleted.
+const RelationDeclaration quoteBundles{ORQHEAD,
+                                       ORQASHD,
+                                       ORQASHDRecord::KEYQUOTEID,
+                                       {Link(&ORQHEADRecord::QUOTEID, &ORQASHDRecord::QUOTEID)},
+                                       RelationAction::Cascade,
+                                       RelationAction::Cascade};
+
+// A new bundle takes a number no component still names.
+const NumberingDeclaration quoteBundleNumbers{ORQASHD, {&ORQDETRecord::KEYASSEMBLYID}};
+
+}  // namespace ORQASHDInternal
 
 }  // namespace kv

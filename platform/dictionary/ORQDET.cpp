@@ -1,5 +1,9 @@
 #include "platform/dictionary/ORQDET.h"
 
+#include "platform/data/Relations.h"
+#include "platform/dictionary/ORQASHD.h"
+#include "platform/dictionary/ORQHEAD.h"
+
 namespace kv {
 
 namespace ORQDETInternal {
@@ -21,5 +25,24 @@ const Key ORQDETRecord::KEYQUOTEID =
 const Key ORQDETRecord::KEYASSEMBLYID =
     ORQDET.key("KEYASSEMBLYID", 0, Asc(&ORQDETRecord::ASSEMBLYID), Asc(&ORQDETRecord::SEQUENCENO));
 const Key ORQDETRecord::KEYSEQUENCENO = ORQDET.key("KEYSEQUENCENO", KeyFlag::Unique, Asc(&ORQDETRecord::SEQUENCENO));
+
+namespace ORQDETInternal {
+
+// A quote's plain and text lines belong to it, and a bundle's components
+// to their bundle: they go when it is deleted.
+const RelationDeclaration quoteLines{ORQHEAD,
+                                     ORQDET,
+                                     ORQDETRecord::KEYQUOTEID,
+                                     {Link(&ORQHEADRecord::QUOTEID, &ORQDETRecord::QUOTEID)},
+                                     RelationAction::Cascade,
+                                     RelationAction::Cascade};
+const RelationDeclaration quoteBundleComponents{ORQASHD,
+                                                ORQDET,
+                                                ORQDETRecord::KEYASSEMBLYID,
+                                                {Link(&ORQASHDRecord::ASSEMBLYID, &ORQDETRecord::ASSEMBLYID)},
+                                                RelationAction::Cascade,
+                                                RelationAction::Cascade};
+
+}  // namespace ORQDETInternal
 
 }  // namespace kv

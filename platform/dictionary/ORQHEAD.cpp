@@ -1,5 +1,8 @@
 #include "platform/dictionary/ORQHEAD.h"
 
+#include "platform/dictionary/ORQASHD.h"
+#include "platform/dictionary/ORQDET.h"
+
 namespace kv {
 
 namespace {
@@ -26,5 +29,13 @@ const Key ORQHEADRecord::KEYCUSTOMERNAME =
     ORQHEAD.key("KEYCUSTOMERNAME", KeyFlag::NoCase, Asc(&ORQHEADRecord::CustName));
 const Key ORQHEADRecord::KEYCUSTOMERDATE =
     ORQHEAD.key("KEYCUSTOMERDATE", 0, Asc(&ORQHEADRecord::CUSTOMERID), Asc(&ORQHEADRecord::QuoteDate));
+
+namespace {
+
+// A new quote takes a number no line or bundle still names: rows left
+// behind under a number given back would otherwise become the new quote's.
+const NumberingDeclaration quoteNumbers{ORQHEAD, {&ORQDETRecord::KEYQUOTEID, &ORQASHDRecord::KEYQUOTEID}};
+
+}  // namespace
 
 }  // namespace kv

@@ -1,5 +1,8 @@
 #include "platform/dictionary/ORSHIP.h"
 
+#include "platform/data/Relations.h"
+#include "platform/dictionary/ORDETAIL.h"
+
 namespace kv {
 
 namespace ORSHIPInternal {
@@ -16,5 +19,18 @@ const Key ORSHIPRecord::KEYRECORDID =
     ORSHIP.key("KEYRECORDID", KeyFlag::Primary | KeyFlag::AutoNumber, Asc(&ORSHIPRecord::RECORDID));
 const Key ORSHIPRecord::KEYDETAILID =
     ORSHIP.key("KEYDETAILID", 0, Asc(&ORSHIPRecord::DETAILID), Asc(&ORSHIPRecord::RECORDID));
+
+namespace ORSHIPInternal {
+
+// A line's shipments hold stock committed: a line that has them is not
+// deleted until they are undone, which gives the stock back.
+const RelationDeclaration lineShipments{ORDETAIL,
+                                        ORSHIP,
+                                        ORSHIPRecord::KEYDETAILID,
+                                        {Link(&ORDETAILRecord::DETAILID, &ORSHIPRecord::DETAILID)},
+                                        RelationAction::Cascade,
+                                        RelationAction::Restrict};
+
+}  // namespace ORSHIPInternal
 
 }  // namespace kv

@@ -35,7 +35,7 @@ RecordLayout systemsLayout = RecordLayout{
                      CurrentEarnings, MissingAccounts, ProjectManagerCaption, EstimatedCompletionMethod,
                      ChangeOrderCostsApart, TransitAccount, CashVaultAccount, CardAccountID,
                      CardReferenceNumber, CardTicketNumber, NextJobID, JobIDIncrement, AutoPONumbers,
-                     NextPONumber)}
+                     NextPONumber, DefaultTaxCode, OrderNumberPrefix, QuoteNumberPrefix)}
         .keepSecret("CardMerchantKey");
 
 }  // namespace

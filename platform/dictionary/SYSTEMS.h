@@ -204,6 +204,12 @@ struct SYSTEMSRecord {
   // when AutoPONumbers is 1, else left unnumbered.
   BYTE AutoPONumbers;
   ULONG NextPONumber;
+  // The sales tax code a new customer starts with, beside DefaultTaxRate.
+  STRING<10> DefaultTaxCode;
+  // The text the company's order and quote numbers start with ("SO-",
+  // "Q-"), put before the next number a new order or quote is offered.
+  STRING<10> OrderNumberPrefix;
+  STRING<10> QuoteNumberPrefix;
 };
 
 KV_DECLARE_FILE(SYSTEMS, SYS, SYSTEMSRecord)

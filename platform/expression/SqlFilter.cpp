@@ -129,10 +129,23 @@ Fragment rescaled(const Fragment& number, int scale) {
                      product(number.magnitude, magnitudeOfDigits(shift) + 1));
 }
 
+// A number to compute with: a comparison on an engine where it is no
+// number becomes 0 or 1.
+Fragment numeric(const Fragment& fragment, const SqlSpelling& spelling) {
+  if (!fragment.boolean || spelling.comparisonsAreNumbers) return fragment;
+  Fragment number = fragment;
+  number.sql = "(CASE WHEN " + fragment.sql + " THEN 1 ELSE 0 END)";
+  number.boolean = false;
+  return number;
+}
+
 // Two operands of arithmetic or of a numeric comparison, brought to one
 // scale. A text column cannot take part: SQLite reads numbers in text
 // differently from the runtime.
-std::pair<Fragment, Fragment> alignedNumbers(const Fragment& left, const Fragment& right) {
+std::pair<Fragment, Fragment> alignedNumbers(const Fragment& leftOperand, const Fragment& rightOperand,
+                                             const SqlSpelling& spelling) {
+  Fragment left = numeric(leftOperand, spelling);
+  Fragment right = numeric(rightOperand, spelling);
   if (left.kind == Fragment::Kind::Text || right.kind == Fragment::Kind::Text) throw Untranslatable{};
   if (left.kind == Fragment::Kind::Constant) {
     Decimal number = numberOf(left.constant);
@@ -215,36 +228,36 @@ void requireExactTextComparison(ExpressionOp op, const Fragment& left, const Fra
   if (left.caseMapped || right.caseMapped) throw Untranslatable{};
 }
 
-Fragment comparison(ExpressionOp op, const Fragment& left, const Fragment& right) {
+Fragment comparison(ExpressionOp op, const Fragment& left, const Fragment& right, const SqlSpelling& spelling) {
   std::string sqlOp(sqlOperator(op));
   if (isNumeric(left) || isNumeric(right)) {
-    auto [a, b] = alignedNumbers(left, right);
+    auto [a, b] = alignedNumbers(left, right, spelling);
     return booleanFragment("(" + a.sql + " " + sqlOp + " " + b.sql + ")", joined(a.parameters, b.parameters));
   }
   requireExactTextComparison(op, left, right);
   Fragment a = comparedText(left);
   Fragment b = comparedText(right);
-  return booleanFragment("(" + clippedSql(a) + " " + sqlOp + " " + clippedSql(b) + " COLLATE BINARY)",
+  return booleanFragment("(" + clippedSql(a) + " " + sqlOp + " " + clippedSql(b) + " " + spelling.binaryCollation + ")",
                       joined(a.parameters, b.parameters));
 }
 
 // A factor of a product: a constant at its own scale.
-Fragment numberOperand(const Fragment& fragment) {
-  if (fragment.kind == Fragment::Kind::Number) return fragment;
+Fragment numberOperand(const Fragment& fragment, const SqlSpelling& spelling) {
+  if (fragment.kind == Fragment::Kind::Number) return numeric(fragment, spelling);
   if (fragment.kind == Fragment::Kind::Text) throw Untranslatable{};
   Decimal number = numberOf(fragment.constant);
   return scaledParameter(number, number.scale());
 }
 
-Fragment arithmetic(ExpressionOp op, const Fragment& left, const Fragment& right) {
+Fragment arithmetic(ExpressionOp op, const Fragment& left, const Fragment& right, const SqlSpelling& spelling) {
   if (op == ExpressionOp::Multiply) {
-    Fragment a = numberOperand(left);
-    Fragment b = numberOperand(right);
+    Fragment a = numberOperand(left, spelling);
+    Fragment b = numberOperand(right, spelling);
     return numberFragment("(" + a.sql + " * " + b.sql + ")", joined(a.parameters, b.parameters), a.scale + b.scale,
                        product(a.magnitude, b.magnitude));
   }
   if (op != ExpressionOp::Add && op != ExpressionOp::Subtract) throw Untranslatable{};
-  auto [a, b] = alignedNumbers(left, right);
+  auto [a, b] = alignedNumbers(left, right, spelling);
   return numberFragment("(" + a.sql + " " + std::string(sqlOperator(op)) + " " + b.sql + ")",
                      joined(a.parameters, b.parameters), a.scale, a.magnitude + b.magnitude);
 }
@@ -340,7 +353,7 @@ Fragment substring(const std::vector<Fragment>& arguments) {
 // INSTRING with step 1 from the start is instr(). A part that is found
 // nowhere in C++ is found nowhere in SQL as long as it does not end in a
 // blank (blanks the column lacks) and, after UPPER or LOWER, is plain ASCII.
-Fragment inString(const std::vector<Fragment>& arguments) {
+Fragment inString(const std::vector<Fragment>& arguments, const SqlSpelling& spelling) {
   if (arguments[0].kind != Fragment::Kind::Constant) throw Untranslatable{};
   std::string part = arguments[0].constant.toString();
   Fragment text = textFragment(arguments[1]);
@@ -349,12 +362,13 @@ Fragment inString(const std::vector<Fragment>& arguments) {
   if (part.empty() || step != 1 || start != 1) throw Untranslatable{};
   if (text.padded && part.back() == ' ') throw Untranslatable{};
   if (text.caseMapped && !isAscii(part)) throw Untranslatable{};
-  return numberFragment("instr(" + text.sql + ", ?)", joined(text.parameters, {Value(part)}), 0, magnitudeOfDigits(10));
+  return numberFragment(spelling.findFunction + "(" + text.sql + ", ?)", joined(text.parameters, {Value(part)}), 0,
+                        magnitudeOfDigits(10));
 }
 
-Fragment inList(const std::vector<Fragment>& arguments) {
+Fragment inList(const std::vector<Fragment>& arguments, const SqlSpelling& spelling) {
   Fragment text = textFragment(arguments[0]);
-  std::string sql = "(CASE " + clippedSql(text) + " COLLATE BINARY";
+  std::string sql = "(CASE " + clippedSql(text) + " " + spelling.binaryCollation;
   std::vector<Value> parameters = text.parameters;
   for (std::size_t i = 1; i < arguments.size(); ++i) {
     if (arguments[i].kind != Fragment::Kind::Constant) throw Untranslatable{};
@@ -366,14 +380,16 @@ Fragment inList(const std::vector<Fragment>& arguments) {
   return numberFragment(sql + " ELSE 0 END)", std::move(parameters), 0, magnitudeOfDigits(10));
 }
 
-Fragment absolute(const Fragment& argument) {
-  if (argument.kind != Fragment::Kind::Number) throw Untranslatable{};
+Fragment absolute(const Fragment& operand, const SqlSpelling& spelling) {
+  if (operand.kind != Fragment::Kind::Number) throw Untranslatable{};
+  Fragment argument = numeric(operand, spelling);
   return numberFragment("abs(" + argument.sql + ")", argument.parameters, argument.scale, argument.magnitude);
 }
 
 // Integer division in SQLite truncates toward zero, as INT does.
-Fragment wholePart(const Fragment& argument) {
-  if (argument.kind != Fragment::Kind::Number) throw Untranslatable{};
+Fragment wholePart(const Fragment& operand, const SqlSpelling& spelling) {
+  if (operand.kind != Fragment::Kind::Number) throw Untranslatable{};
+  Fragment argument = numeric(operand, spelling);
   if (argument.scale == 0) return argument;
   return numberFragment("(" + argument.sql + " / " + powerOfTenSql(argument.scale) + ")",
                      argument.parameters, 0, argument.magnitude);
@@ -381,8 +397,8 @@ Fragment wholePart(const Fragment& argument) {
 
 class Translator {
 public:
-  Translator(const Expression& expression, const SqlResolver& resolver)
-      : expression_(expression), resolver_(resolver) {}
+  Translator(const Expression& expression, const SqlResolver& resolver, const SqlSpelling& spelling)
+      : expression_(expression), resolver_(resolver), spelling_(spelling) {}
 
   Fragment translate(const ExpressionNode& node) const {
     switch (node.kind) {
@@ -419,7 +435,8 @@ private:
     }
     if (operand.kind != Fragment::Kind::Number) throw Untranslatable{};
     if (node.op == ExpressionOp::Plus) return operand;
-    return numberFragment("(-" + operand.sql + ")", operand.parameters, operand.scale, operand.magnitude);
+    Fragment number = numeric(operand, spelling_);
+    return numberFragment("(-" + number.sql + ")", number.parameters, number.scale, number.magnitude);
   }
 
   Fragment binary(const ExpressionNode& node) const {
@@ -435,8 +452,8 @@ private:
       case ExpressionOp::Subtract:
       case ExpressionOp::Multiply:
       case ExpressionOp::Divide:
-      case ExpressionOp::Modulo: return arithmetic(node.op, left, right);
-      default: return comparison(node.op, left, right);
+      case ExpressionOp::Modulo: return arithmetic(node.op, left, right, spelling_);
+      default: return comparison(node.op, left, right, spelling_);
     }
   }
 
@@ -458,10 +475,10 @@ private:
       case ExpressionFunction::CLIP: return clip(arguments[0]);
       case ExpressionFunction::LEN: return length(arguments[0]);
       case ExpressionFunction::SUB: return substring(arguments);
-      case ExpressionFunction::INSTRING: return inString(arguments);
-      case ExpressionFunction::INLIST: return inList(arguments);
-      case ExpressionFunction::ABS: return absolute(arguments[0]);
-      case ExpressionFunction::INT: return wholePart(arguments[0]);
+      case ExpressionFunction::INSTRING: return inString(arguments, spelling_);
+      case ExpressionFunction::INLIST: return inList(arguments, spelling_);
+      case ExpressionFunction::ABS: return absolute(arguments[0], spelling_);
+      case ExpressionFunction::INT: return wholePart(arguments[0], spelling_);
       default: throw Untranslatable{};
     }
   }
@@ -481,14 +498,18 @@ private:
 
   const Expression& expression_;
   const SqlResolver& resolver_;
+  const SqlSpelling& spelling_;
 };
 
 }  // namespace
 
-std::optional<SqlFilter> ToSql(const Expression& expression, const SqlResolver& resolver) {
+std::optional<SqlFilter> ToSql(const Expression& expression, const SqlResolver& resolver,
+                               const SqlSpelling& spelling) {
   try {
-    Fragment test = condition(Translator(expression, resolver).translate(expression.root()));
-    if (test.kind == Fragment::Kind::Constant) return SqlFilter{"?", {Value(test.constant.isTrue() ? 1 : 0)}};
+    Fragment test = condition(Translator(expression, resolver, spelling).translate(expression.root()));
+    if (test.kind == Fragment::Kind::Constant) {
+      return SqlFilter{spelling.comparisonsAreNumbers ? "?" : "(? <> 0)", {Value(test.constant.isTrue() ? 1 : 0)}};
+    }
     return SqlFilter{test.sql, test.parameters};
   } catch (const Untranslatable&) {
     return std::nullopt;

@@ -1,4 +1,4 @@
-// Translating a filter into an SQLite WHERE clause, so that the database
+// Translating a filter into an SQL WHERE clause, so that the database
 // selects the rows instead of C++ testing each one.
 //
 // The translation is exact or it is refused: the rows the WHERE clause
@@ -56,6 +56,19 @@ struct SqlFilter {
   std::vector<Value> parameters;
 };
 
-std::optional<SqlFilter> ToSql(const Expression& expression, const SqlResolver& resolver);
+// How the database the filter runs on spells the few things engines spell
+// differently; the defaults are SQLite's.
+struct SqlSpelling {
+  // Texts compared byte for byte, whatever the column's collation.
+  std::string binaryCollation = "COLLATE BINARY";
+  // The place of a text within another, from 1 (0 when not found).
+  std::string findFunction = "instr";
+  // Whether a comparison is a number (0 or 1) that arithmetic may take;
+  // otherwise a comparison used as a number is turned into one.
+  bool comparisonsAreNumbers = true;
+};
+
+std::optional<SqlFilter> ToSql(const Expression& expression, const SqlResolver& resolver,
+                               const SqlSpelling& spelling = {});
 
 }  // namespace kv

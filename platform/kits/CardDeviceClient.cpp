@@ -15,7 +15,6 @@ namespace kv {
 namespace CardDeviceClientInternal {
 
 constexpr const char* Section = "Blenmar Korvane";
-constexpr long TransferSeconds = 60;
 constexpr std::size_t ReplyValueWidth = 50;
 // The path of the processor's transaction service on each host.
 constexpr const char* ServicePath = "/tstream";
@@ -46,6 +45,10 @@ CardDeviceSettings ReadCardDeviceSettings(std::string_view iniFile) {
   s.giftHosts = setting(iniFile, "CardGiftServerHosts");
   s.caBundle = setting(iniFile, "CardCABundle");
   s.resolve = ResolveListOf(setting(iniFile, "CardServerResolve"));
+  const std::string reply = setting(iniFile, "CardServerReplySeconds");
+  if (!reply.empty() && reply.find_first_not_of("0123456789") == std::string::npos && reply.size() < 6 &&
+      std::stol(reply) > 0)
+    s.replySeconds = std::stol(reply);
   return s;
 }
 
@@ -70,8 +73,10 @@ std::string CardDeviceClient::ServerIPConfig(std::string_view hostList, int) {
 }
 
 std::string CardDeviceClient::ProcessTransaction(std::string_view request, int, std::string_view, std::string_view) {
+  unanswered_ = false;
   if (host_.empty()) return "";
   Answer answer = post(host_, request);
+  unanswered_ = !answer.answered && answer.delivered;
   return answer.answered ? answer.body : "";
 }
 
@@ -86,9 +91,10 @@ CardDeviceClient::Answer CardDeviceClient::post(const std::string& host, std::st
   request.caBundle = settings_.caBundle;
   request.resolve = settings_.resolve;
   request.connectSeconds = connectSeconds_;
-  request.transferSeconds = TransferSeconds;
+  request.transferSeconds = settings_.replySeconds;
   HttpsAnswer sent = SendHttps(request);
   Answer answer;
+  answer.delivered = sent.delivered;
   if (!sent.sent) {
     ProcessNetworkKit().NetDebugTrace("Card processor " + host + ": " + sent.errorText);
     return answer;

@@ -7,8 +7,9 @@
 // names it): "CardServerHosts" (the credit-card host pair, "primary;backup",
 // each "host" or "host:port"), "CardGiftServerHosts" (the gift-card pair),
 // "CardCABundle" (the certificates that verify the processor; blank: the
-// system's) and "CardServerResolve" (host names pinned to addresses,
-// "host:port:address" separated by commas; blank: the system's resolver).
+// system's), "CardServerResolve" (host names pinned to addresses,
+// "host:port:address" separated by commas; blank: the system's resolver)
+// and "CardServerReplySeconds" (how long a reply is waited for; 60).
 // Certificates are always verified. No built-in host: blank settings find
 // no processing server.
 //
@@ -29,6 +30,7 @@ struct CardDeviceSettings {
   std::string giftHosts;
   std::string caBundle;
   std::vector<std::string> resolve;
+  long replySeconds = 60;
 };
 
 CardDeviceSettings ReadCardDeviceSettings(std::string_view iniFile);
@@ -48,12 +50,16 @@ public:
   // Posts the request document to the host found; the reply document, or
   // "" when there is no host or the transfer failed.
   std::string ProcessTransaction(std::string_view request, int unused, std::string_view, std::string_view);
+  // Whether the last transaction's request reached the processor whole and
+  // no reply came back: the processor may have carried it out.
+  bool LastRequestUnanswered() const { return unanswered_; }
 
   const CardDeviceSettings& settings() const { return settings_; }
 
 private:
   struct Answer {
     bool answered = false;
+    bool delivered = false;
     std::string body;
   };
   Answer post(const std::string& host, std::string_view body) const;
@@ -61,6 +67,7 @@ private:
   CardDeviceSettings settings_;
   long connectSeconds_ = 5;
   std::string host_;
+  bool unanswered_ = false;
 };
 
 // The text of the element `name` of a reply document: the first element of

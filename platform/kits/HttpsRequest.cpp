@@ -81,8 +81,16 @@ HttpsAnswer SendHttps(const HttpsRequest& request) {
     curl_easy_setopt(h, CURLOPT_HTTPGET, 1L);
   }
   CURLcode result = curl_easy_perform(h);
-  if (result != CURLE_OK) return failed(result, error);
+  long requestBytes = 0;
+  curl_easy_getinfo(h, CURLINFO_REQUEST_SIZE, &requestBytes);
+  if (result != CURLE_OK) {
+    HttpsAnswer lost = failed(result, error);
+    lost.delivered = requestBytes > 0 && (result == CURLE_GOT_NOTHING || result == CURLE_OPERATION_TIMEDOUT ||
+                                          result == CURLE_RECV_ERROR || result == CURLE_PARTIAL_FILE);
+    return lost;
+  }
   answer.sent = true;
+  answer.delivered = true;
   curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &answer.status);
   return answer;
 }

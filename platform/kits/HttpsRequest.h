@@ -24,6 +24,7 @@ struct HttpsRequest {
 
 struct HttpsAnswer {
   bool sent = false;      // false: no answer came; see errorNumber and errorText
+  bool delivered = false; // the request went out whole, whether or not an answer came
   int errorNumber = 0;    // the transfer library's error number
   std::string errorText;
   long status = 0;        // the HTTP status code

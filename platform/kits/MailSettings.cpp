@@ -143,10 +143,10 @@ std::string senderEntry(const UserMailSettings& settings) {
   return name.empty() ? settings.address : MailboxEntry(name, settings.address);
 }
 
-bool sendReportBySmtp(const MailMessage& message, std::string& error) {
+bool sendReportBySmtp(const MailMessage& message, std::string& error, MailDelivery& delivery) {
   std::optional<UserMailSettings> settings = signedOnUsersSettings();
   if (!settings || settings->usesOutsideProgram() || settings->server.empty())
-    return WriteToMailOutbox(message, error);
+    return WriteToMailOutbox(message, error, delivery);
   if (settings->address.empty()) {
     error = "Your user record has no e-mail address to send from.";
     return false;
@@ -160,6 +160,7 @@ bool sendReportBySmtp(const MailMessage& message, std::string& error) {
   if (!message.attachment.empty()) mail.attachments.push_back(message.attachment);
   error = SendSmtpMessage(SmtpSettingsOf(*settings), mail);
   TellMailResult(mail, error);
+  if (error.empty()) delivery = {MailDelivery::Route::Server, settings->server};
   return error.empty();
 }
 

@@ -53,6 +53,7 @@ void REPORTEXPORT() {
   }
   CurrentUi().notify(
       TraceRecord("file").addFileName("path", *fileName).add("lines", static_cast<long long>(RXQUEUE.records())));
+  TellFileSaved("The report lines", *fileName);
 }
 
 }  // namespace kv

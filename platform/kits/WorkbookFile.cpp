@@ -6,6 +6,7 @@
 #include "platform/runtime/Message.h"
 #include "platform/runtime/PathMap.h"
 #include "platform/runtime/Strings.h"
+#include "platform/runtime/UserFolders.h"
 #include "platform/runtime/WriteFailures.h"
 
 namespace kv {
@@ -19,9 +20,8 @@ constexpr int otherNames = 20;
 std::filesystem::path WorkbookFolder() {
   std::string remembered = CLIP(GLO.TEMPPATH.view());
   if (!remembered.empty()) return MapPath(remembered);
-  std::error_code error;
-  std::filesystem::path folder = std::filesystem::temp_directory_path(error);
-  return error ? std::filesystem::path(".") : folder;
+  std::filesystem::path folder = OwnFilesFolder();
+  return MakeFolder(folder) ? folder : std::filesystem::path(".");
 }
 
 std::filesystem::path FreeWorkbookName(const std::filesystem::path& folder, const std::string& name) {

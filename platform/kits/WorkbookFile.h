@@ -1,5 +1,6 @@
-// Where a workbook made for the user to open goes: the temporary folder,
-// under a name that does not take the place of one still open elsewhere;
+// Where a workbook made for the user to open goes: the folder of the files
+// the system writes unasked (platform/runtime/UserFolders.h), under a name
+// that does not take the place of one still open elsewhere;
 // and the steps a procedure that writes one takes around its sheets.
 #pragma once
 
@@ -15,7 +16,8 @@
 
 namespace kv {
 
-// The remembered temporary folder (GLO:TEMPPATH), else the system's.
+// The remembered current folder (GLO:TEMPPATH), else "Korvane" in the
+// user's documents folder.
 std::filesystem::path WorkbookFolder();
 
 // The first of name.xlsx, name(1).xlsx ... name(20).xlsx in `folder` that

@@ -2,16 +2,23 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDesktopServices>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLayout>
+#include <QMessageBox>
 #include <QPointer>
+#include <QPushButton>
 #include <QScreen>
+#include <QTimer>
+#include <QUrl>
 
 #include <algorithm>
 #include <chrono>
 #include <future>
 
 #include "platform/qt/Dialogs.h"
+#include "platform/qt/GuideWindow.h"
 #include "platform/qt/GuiThread.h"
 #include "platform/qt/PreviewWindow.h"
 #include "platform/qt/SystemText.h"
@@ -122,6 +129,25 @@ void DesktopDriver::closed(const WindowView& window) {
   });
 }
 
+void DesktopDriver::refreshed(const WindowView& window) {
+  if (std::shared_ptr<Slot> slot = slotFor(window, false)) queueState(slot, window);
+}
+
+// The window's state goes to the GUI thread to be shown; a state still
+// waiting there is replaced by it.
+void DesktopDriver::queueState(const std::shared_ptr<Slot>& slot, const WindowView& window) {
+  ShownWindow shown = describeWindow(window);
+  bool schedule = false;
+  {
+    std::lock_guard lock(slot->mutex);
+    slot->pending = std::move(shown);
+    ++slot->asked;
+    schedule = !slot->presentQueued;
+    slot->presentQueued = true;
+  }
+  if (schedule) postToGui(context_.get(), [this, slot] { present(slot); });
+}
+
 void DesktopDriver::hidden(const WindowView& window, bool hidden) {
   std::shared_ptr<Slot> slot = slotFor(window, false);
   if (!slot) return;
@@ -181,16 +207,7 @@ void DesktopDriver::present(const std::shared_ptr<Slot>& slot) {
 UserAction DesktopDriver::nextAction(const WindowView& window, int timer) {
   std::shared_ptr<Slot> slot = slotFor(window, false);
   if (!slot) return {UserAction::Kind::Close};
-  ShownWindow shown = describeWindow(window);
-  bool schedule = false;
-  {
-    std::lock_guard lock(slot->mutex);
-    slot->pending = std::move(shown);
-    ++slot->asked;
-    schedule = !slot->presentQueued;
-    slot->presentQueued = true;
-  }
-  if (schedule) postToGui(context_.get(), [this, slot] { present(slot); });
+  queueState(slot, window);
   {
     // A window that opens while the application closes down is told so as
     // well, once: one that refuses then waits for the user like any other.
@@ -308,6 +325,42 @@ SpellingAnswer DesktopDriver::spelling(const SpellingRequest& request) {
 
 void DesktopDriver::beep() {
   postToGui(context_.get(), [] { QApplication::beep(); });
+}
+
+// A notice goes by itself after a while unless it names a file, whose path
+// the user may want to read or open.
+constexpr int noticeMilliseconds = 8000;
+
+void DesktopDriver::notice(const NoticeRequest& request) {
+  postToGui(context_.get(), [request] {
+    QString text = withLineBreaks(request.text);
+    if (!request.file.empty()) text += QStringLiteral(":\n") + fromFileName(request.file);
+    auto* box = new QMessageBox(QMessageBox::Information, fromSystemText(request.caption), text, QMessageBox::Ok);
+    box->setObjectName(QStringLiteral("notice"));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    // It tells, and takes the keyboard from no window.
+    box->setAttribute(Qt::WA_ShowWithoutActivating);
+    box->setWindowModality(Qt::NonModal);
+    if (request.file.empty()) {
+      QTimer::singleShot(noticeMilliseconds, box, &QWidget::close);
+    } else {
+      QPushButton* folder = box->addButton(QStringLiteral("Open &Folder"), QMessageBox::ActionRole);
+      QString where = QFileInfo(fromFileName(request.file)).absolutePath();
+      QObject::connect(folder, &QPushButton::clicked, box,
+                       [where] { QDesktopServices::openUrl(QUrl::fromLocalFile(where)); });
+    }
+    box->show();
+  });
+}
+
+bool DesktopDriver::showGuide(const std::string& guide, const std::string& anchor) {
+  postToGui(context_.get(), [this, guide, anchor] { guideWindow().showAt(guide, anchor); });
+  return true;
+}
+
+GuideWindow& DesktopDriver::guideWindow() {
+  if (!guide_) guide_ = std::make_unique<GuideWindow>();
+  return *guide_;
 }
 
 std::string DesktopDriver::clipboard() {

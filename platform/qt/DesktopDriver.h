@@ -27,6 +27,7 @@ class QWidget;
 
 namespace kv::desktop {
 
+class GuideWindow;
 class WindowWidget;
 
 class DesktopDriver : public UiDriver {
@@ -42,6 +43,7 @@ public:
   void opened(const WindowView& window) override;
   void closed(const WindowView& window) override;
   void hidden(const WindowView& window, bool hidden) override;
+  void refreshed(const WindowView& window) override;
   UserAction nextAction(const WindowView& window, int timer) override;
   int message(const MessageRequest& request) override;
   int popup(const PopupRequest& request) override;
@@ -53,6 +55,10 @@ public:
   int previewCopies() override;
   SpellingAnswer spelling(const SpellingRequest& request) override;
   void beep() override;
+  // A box of its own, beside the windows, with a button to the file's folder.
+  void notice(const NoticeRequest& request) override;
+  // The driver's guide window, at the section.
+  bool showGuide(const std::string& guide, const std::string& anchor) override;
   std::string clipboard() override;
   void setClipboard(const std::string& text) override;
 
@@ -64,6 +70,8 @@ public:
   void carryOn();
   // The open windows, the newest last.
   std::vector<WindowWidget*> windows() const;
+  // The guide window, made when first asked for (on the GUI thread).
+  GuideWindow& guideWindow();
   // The newest open window with this label ("P23$QUICKWINDOW") or title.
   WindowWidget* window(std::string_view labelOrTitle) const;
   // True when the newest window of every procedure thread waits for the
@@ -81,6 +89,7 @@ private:
   template <typename Answer>
   Answer ask(std::function<QWidget*(QWidget* parent, std::function<void(Answer)> answer)> open, Answer cancelled);
   void present(const std::shared_ptr<Slot>& slot);
+  void queueState(const std::shared_ptr<Slot>& slot, const WindowView& window);
 
   std::unique_ptr<QObject> context_;  // what the GUI thread does for this driver lives as long as it
   mutable std::mutex mutex_;
@@ -91,6 +100,8 @@ private:
   bool closingDown_ = false;
   // GUI thread only: the windows shown, in the order they opened.
   std::vector<std::shared_ptr<Slot>> shown_;
+  // GUI thread only: the guide, which goes with the driver.
+  std::unique_ptr<GuideWindow> guide_;
 };
 
 }  // namespace kv::desktop

@@ -1,6 +1,7 @@
-// The host program's main window: the company and user it works for, and
-// menus of the library's exported procedures; each chosen procedure runs on
-// a thread of its own, so that several can be open at once.
+// The host program's main window: the company and user it works for, the
+// menus of the office's jobs, each opening a window of the library, and the
+// user's guide; each chosen procedure runs on a thread of its own, so that
+// several can be open at once.
 #pragma once
 
 #include <QMainWindow>
@@ -14,6 +15,10 @@
 class QLabel;
 
 namespace kv::desktop {
+
+// "Redstone Builders Supply - ADM - Korvane Receivables": the company, the
+// user signed on, the program.
+QString HostWindowTitle(const std::string& company, const std::string& user);
 
 class HostWindow : public QMainWindow {
   Q_OBJECT
@@ -31,6 +36,8 @@ protected:
 
 private:
   void buildMenus();
+  // The user's guide at a section, in the driver's guide window.
+  void showGuide(const std::string& anchor);
   void showState();
 
   DesktopDriver driver_;

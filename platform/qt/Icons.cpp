@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 
 #include "platform/runtime/Strings.h"
@@ -185,6 +186,28 @@ void successMark(QPainter& p) {
   p.drawPolyline(QPolygonF({QPointF(9, 16), QPointF(14, 22), QPointF(24, 10)}));
 }
 
+// How far an order is filled or billed: a part of the circle, or all of it.
+void pie(QPainter& p, const QColor& colour, int sixteenths) {
+  p.setPen(QPen(colour.darker(140), 1.5));
+  p.setBrush(Qt::white);
+  p.drawEllipse(QRectF(4, 4, 24, 24));
+  p.setBrush(colour);
+  if (sixteenths >= 16) p.drawEllipse(QRectF(4, 4, 24, 24));
+  else p.drawPie(QRectF(4, 4, 24, 24), 90 * 16, -sixteenths * 360);
+}
+
+// A ticket or card seen whole: a slip with lines on it.
+void slip(QPainter& p, const QColor& band) {
+  p.setPen(QPen(QColor(90, 90, 90), 1.5));
+  p.setBrush(QColor(250, 250, 245));
+  p.drawRoundedRect(QRectF(2, 7, 28, 18), 2, 2);
+  p.setPen(Qt::NoPen);
+  p.setBrush(band);
+  p.drawRect(QRectF(2, 10, 28, 4));
+  p.setPen(QPen(QColor(150, 150, 150), 1));
+  for (int row = 0; row < 2; ++row) p.drawLine(QPointF(6, 18 + row * 3.5), QPointF(26, 18 + row * 3.5));
+}
+
 const std::map<std::string, Drawing>& drawings() {
   static const std::map<std::string, Drawing> known{
       {"LOOKUP", magnifier},
@@ -211,8 +234,111 @@ const std::map<std::string, Drawing>& drawings() {
       {"CALCULATOR", calculator},
       {"VIDEO", playButton},
       {"TRAINING", playButton},
+      {"ENVELOPE", envelope},
+      {"INCHECK", [](QPainter& p) { box(p, true); }},
+      {"CHECKON_RED",
+       [](QPainter& p) {
+         box(p, false);
+         p.setPen(QPen(QColor(200, 30, 30), 3.5, Qt::SolidLine, Qt::RoundCap));
+         p.drawPolyline(QPolygonF({QPointF(10, 16), QPointF(15, 21), QPointF(23, 10)}));
+       }},
+      {"PARTIAL", [](QPainter& p) { pie(p, QColor(45, 105, 170), 8); }},
+      {"FULL", [](QPainter& p) { pie(p, QColor(45, 105, 170), 16); }},
+      {"PARTIALG", [](QPainter& p) { pie(p, QColor(40, 150, 60), 8); }},
+      {"FULLG", [](QPainter& p) { pie(p, QColor(40, 150, 60), 16); }},
+      {"DEPOSITTICKET1", [](QPainter& p) { slip(p, QColor(45, 105, 170)); }},
+      {"DEPOSITTICKET2", [](QPainter& p) { slip(p, QColor(40, 150, 60)); }},
+      {"CCBACK", [](QPainter& p) { slip(p, QColor(40, 40, 40)); }},
+      {"CCDBACK", [](QPainter& p) { slip(p, QColor(40, 40, 40)); }},
   };
   return known;
+}
+
+// Icons of the free icon theme the desktop carries (Tango, package
+// tango-icon-theme), each with one of Qt's own standing in when the theme
+// has none.
+struct ThemeIcon {
+  const char* name;
+  QStyle::StandardPixmap standard;
+};
+
+const std::map<std::string, ThemeIcon>& themeIcons() {
+  static const std::map<std::string, ThemeIcon> known{
+      {"UP", {"go-up", QStyle::SP_ArrowUp}},
+      {"TOP", {"go-top", QStyle::SP_ArrowUp}},
+      {"DOWN", {"go-down", QStyle::SP_ArrowDown}},
+      {"DOWNARROW", {"go-down", QStyle::SP_ArrowDown}},
+      {"BOTTOM", {"go-bottom", QStyle::SP_ArrowDown}},
+      {"RARROW", {"go-next", QStyle::SP_ArrowRight}},
+      {"LARROW", {"go-previous", QStyle::SP_ArrowLeft}},
+      {"RDARROW", {"go-last", QStyle::SP_MediaSkipForward}},
+      {"LDARROW", {"go-first", QStyle::SP_MediaSkipBackward}},
+      {"COPY", {"edit-copy", QStyle::SP_FileDialogNewFolder}},
+      {"REFRESH", {"view-refresh", QStyle::SP_BrowserReload}},
+      {"FAVE", {"emblem-favorite", QStyle::SP_DialogYesButton}},
+      {"VIEW", {"document-print-preview", QStyle::SP_FileDialogContentsView}},
+      {"VIEWREPORT", {"document-print-preview", QStyle::SP_FileDialogContentsView}},
+      {"MINUS", {"list-remove", QStyle::SP_TrashIcon}},
+      {"INFORMATION", {"dialog-information", QStyle::SP_MessageBoxInformation}},
+      {"MAILSEND", {"mail-send-receive", QStyle::SP_ArrowRight}},
+      {"SMSEND", {"mail-forward", QStyle::SP_ArrowRight}},
+      {"SMLTR", {"text-x-generic", QStyle::SP_FileIcon}},
+      {"HTML", {"text-html", QStyle::SP_FileIcon}},
+      {"ALIGNLEFT", {"format-justify-left", QStyle::SP_FileDialogListView}},
+      {"ALIGNRIGHT", {"format-justify-right", QStyle::SP_FileDialogListView}},
+      {"ALIGNCENTER", {"format-justify-center", QStyle::SP_FileDialogListView}},
+      {"ALIGNJUSTIFY", {"format-justify-fill", QStyle::SP_FileDialogListView}},
+      {"NOTE", {"accessories-text-editor", QStyle::SP_FileDialogDetailedView}},
+      {"NOTES", {"accessories-text-editor", QStyle::SP_FileDialogDetailedView}},
+      {"CONTACT", {"x-office-address-book", QStyle::SP_DirHomeIcon}},
+      {"PHONE", {"x-office-address-book", QStyle::SP_DirHomeIcon}},
+      {"REPORT", {"x-office-document", QStyle::SP_FileIcon}},
+      {"FORMS", {"document-new", QStyle::SP_FileIcon}},
+      {"LOGO", {"image-x-generic", QStyle::SP_FileIcon}},
+      {"SIGNATURE", {"document-properties", QStyle::SP_FileDialogInfoView}},
+      {"TAX", {"accessories-calculator", QStyle::SP_FileDialogInfoView}},
+  };
+  return known;
+}
+
+// The marks of the library's parts on their windows' title bars: the
+// letters are the mark ("AR", "POS").
+bool isPartMark(const std::string& stem) {
+  static const std::set<std::string> parts{"AR", "AP", "CC", "GL", "IN", "JC", "PR", "POS", "SO"};
+  return parts.count(stem) > 0;
+}
+
+QIcon themed(const ThemeIcon& icon) {
+  static const bool themeChosen = [] {
+    // Where the desktop names no theme of its own (offscreen, a bare X
+    // server), the one this front-end carries.
+    if (QIcon::themeName().isEmpty() || QIcon::themeName() == QStringLiteral("hicolor"))
+      QIcon::setThemeName(QStringLiteral("Tango"));
+    QIcon::setFallbackThemeName(QStringLiteral("Tango"));
+    return true;
+  }();
+  (void)themeChosen;
+  QIcon found = QIcon::fromTheme(QString::fromLatin1(icon.name));
+  return found.isNull() ? QApplication::style()->standardIcon(icon.standard) : found;
+}
+
+// What a button showing only the icon does, when its layout gives no tip.
+const std::map<std::string, const char*>& iconTips() {
+  static const std::map<std::string, const char*> tips{
+      {"LOOKUP", "Look Up"},          {"SEARCH", "Search"},          {"FIND", "Find"},
+      {"CALENDAR", "Choose a Date"},  {"CALC", "Calculator"},        {"CALCULATOR", "Calculator"},
+      {"UP", "Move Up"},              {"TOP", "Move to Top"},        {"DOWN", "Move Down"},
+      {"BOTTOM", "Move to Bottom"},   {"DOWNARROW", "Add"},          {"RARROW", "Add"},
+      {"LARROW", "Remove"},           {"RDARROW", "Add All"},        {"LDARROW", "Remove All"},
+      {"MINUS", "Remove"},            {"COPY", "Duplicate"},         {"FAVE", "Add to Favorite Reports"},
+      {"VIEW", "View"},               {"VIEWREPORT", "View"},        {"REFRESH", "Refresh"},
+      {"PRINT", "Print"},             {"SENDTO", "Send List Contents To..."},
+      {"EML", "Send an Email Message"}, {"MAILSEND", "Send Email Now"}, {"MAP", "Show on a Map"},
+      {"TRAINING", "Play the Training Video"}, {"VIDEO", "Play the Training Video"},
+      {"ATTACH", "Attachments"},      {"NOTE", "Notes"},             {"NOTES", "Notes"},
+      {"INFORMATION", "Information"},
+  };
+  return tips;
 }
 
 QPixmap draw(const Drawing& drawing) {
@@ -231,8 +357,20 @@ QIcon iconFor(std::string_view name) {
   if (stem.empty()) return {};
   auto known = drawings().find(stem);
   if (known != drawings().end()) return QIcon(draw(known->second));
+  auto theme = themeIcons().find(stem);
+  if (theme != themeIcons().end()) return themed(theme->second);
   QString letters = QString::fromStdString(stem.substr(0, 3));
   return QIcon(draw([&](QPainter& p) { badge(p, letters); }));
+}
+
+bool hasOwnIcon(std::string_view name) {
+  std::string stem = stemOf(name);
+  return stem.empty() || drawings().count(stem) > 0 || themeIcons().count(stem) > 0 || isPartMark(stem);
+}
+
+QString iconTip(std::string_view name) {
+  auto tip = iconTips().find(stemOf(name));
+  return tip == iconTips().end() ? QString() : QString::fromLatin1(tip->second);
 }
 
 QPixmap messageIcon(std::string_view name, int size) {

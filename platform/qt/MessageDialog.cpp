@@ -1,3 +1,5 @@
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -26,6 +28,22 @@ int escapeAnswer(const MessageRequest& request, const std::vector<MessageButton>
   return buttons.size() == 1 ? buttons.front().answer : 0;
 }
 
+// Room a title bar takes beside its title: the window's icon, the close
+// button, the margins.
+constexpr int titleBarRoom = 96;
+
+// A short message under a long caption ("Process Complete") would cut the
+// caption off in the title bar: the box is made wide enough for it.
+void keepTitleWhole(QMessageBox* box) {
+  QFont bold = box->font();
+  bold.setBold(true);
+  int wanted = QFontMetrics(bold).horizontalAdvance(box->windowTitle()) + titleBarRoom;
+  if (auto* grid = qobject_cast<QGridLayout*>(box->layout())) {
+    grid->addItem(new QSpacerItem(wanted, 0, QSizePolicy::Minimum, QSizePolicy::Minimum), grid->rowCount(), 0, 1,
+                  grid->columnCount());
+  }
+}
+
 }  // namespace
 
 QMessageBox* makeMessageBox(const MessageRequest& request, QWidget* parent) {
@@ -36,6 +54,7 @@ QMessageBox* makeMessageBox(const MessageRequest& request, QWidget* parent) {
   box->setTextFormat(Qt::PlainText);
   QPixmap icon = messageIcon(request.icon, iconSize);
   if (!icon.isNull()) box->setIconPixmap(icon);
+  keepTitleWhole(box);
   std::vector<MessageButton> buttons = MessageButtons(request);
   int defaultAnswer = request.defaultButton ? request.defaultButton : buttons.front().answer;
   int escape = escapeAnswer(request, buttons);

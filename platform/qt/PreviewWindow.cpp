@@ -100,12 +100,16 @@ PreviewWindow::PreviewWindow(const PreviewRequest& request, QWidget* parent)
   copies_->setValue(std::clamp(request.copies, 1, mostCopies));
   copies_->setToolTip(QStringLiteral("Copies"));
   bar->addWidget(copies_);
-  if (request.canPdf) addButton(QStringLiteral("Generate PDF File"), "pdf.ico", PreviewAnswer::Pdf);
-  if (request.canEmail) addButton(QStringLiteral("Email Report (pdf)"), "eml.ico", PreviewAnswer::Email);
+  // A report may word a button its own way; a blank caption keeps the usual one.
+  const auto captionOr = [](const std::string& caption, const char* usual) {
+    return caption.empty() ? QString::fromLatin1(usual) : QString::fromStdString(caption);
+  };
+  if (request.canPdf) addButton(captionOr(request.pdfCaption, "Generate PDF File"), "pdf.ico", PreviewAnswer::Pdf);
+  if (request.canEmail) {
+    addButton(captionOr(request.emailCaption, "Email Report (pdf)"), "eml.ico", PreviewAnswer::Email);
+  }
   if (request.canExport) {
-    QString caption = request.exportCaption.empty() ? QStringLiteral("Export This Report")
-                                                    : QString::fromStdString(request.exportCaption);
-    addButton(caption, "export.ico", PreviewAnswer::Export);
+    addButton(captionOr(request.exportCaption, "Export This Report"), "export.ico", PreviewAnswer::Export);
   }
   addButton(QStringLiteral("Close"), "", PreviewAnswer::Close);
 

@@ -6,6 +6,7 @@
 #include "platform/qt/GuiThread.h"
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Message.h"
+#include "platform/ui/EscapedOverflow.h"
 
 namespace kv::desktop {
 
@@ -35,6 +36,8 @@ void ProcedureRunner::start(const ProcedureInfo& procedure, int request) {
     } catch (const ApplicationHalt& halt) {
       int status = halt.exitStatus();
       if (onHalt) postToGui(QCoreApplication::instance(), [this, status] { onHalt(status); });
+    } catch (const DecimalOverflow& overflow) {
+      TellEscapedOverflow(overflow, nullptr);
     } catch (const std::exception& e) {
       MESSAGE(procedure.name + " stopped: " + e.what(), "Error", Icon::Hand);
     }

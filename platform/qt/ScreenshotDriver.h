@@ -30,6 +30,7 @@ public:
   void opened(const WindowView& window) override;
   void closed(const WindowView& window) override;
   void hidden(const WindowView& window, bool hidden) override { inner_.hidden(window, hidden); }
+  void refreshed(const WindowView& window) override { inner_.refreshed(window); }
   UserAction nextAction(const WindowView& window, int timer) override;
   int message(const MessageRequest& request) override;
   int popup(const PopupRequest& request) override { return inner_.popup(request); }
@@ -41,6 +42,10 @@ public:
   std::string clipboard() override { return inner_.clipboard(); }
   void setClipboard(const std::string& text) override { inner_.setClipboard(text); }
   void beep() override { inner_.beep(); }
+  void notice(const NoticeRequest& request) override { inner_.notice(request); }
+  bool showGuide(const std::string& guide, const std::string& anchor) override {
+    return inner_.showGuide(guide, anchor);
+  }
 
   // The files written so far, in order.
   std::vector<std::filesystem::path> pictures() const;

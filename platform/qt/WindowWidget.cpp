@@ -27,6 +27,7 @@
 #include <cmath>
 
 #include "platform/qt/ControlWidgets.h"
+#include "platform/qt/RichTextBox.h"
 #include "platform/qt/GroupedHeader.h"
 #include "platform/qt/Icons.h"
 #include "platform/qt/KeyCodes.h"
@@ -346,13 +347,14 @@ QWidget* WindowWidget::makeWidget(const LayoutControl& c, QWidget* parent) {
       spin->editor()->setContextMenuPolicy(Qt::NoContextMenu);
       return spin;
     }
-    case ControlType::Text:
-    case ControlType::Rtf: {
+    case ControlType::Text: {
       auto* text = new QPlainTextEdit(parent);
       text->setTabChangesFocus(true);
       text->setContextMenuPolicy(Qt::NoContextMenu);
       return text;
     }
+    case ControlType::Rtf:
+      return new RichTextBox(parent);
     case ControlType::Sheet: {
       auto* sheet = new QTabWidget(parent);
       if (c.has("wizard") || c.has("nosheet")) {
@@ -487,8 +489,10 @@ void WindowWidget::connectSignals(Item& item) {
       watch(static_cast<SpinEdit*>(widget)->editor(), number);
       break;
     case ControlType::Text:
-    case ControlType::Rtf:
       watch(static_cast<QPlainTextEdit*>(widget)->viewport(), number);
+      break;
+    case ControlType::Rtf:
+      watch(static_cast<RichTextBox*>(widget)->viewport(), number);
       break;
     case ControlType::Sheet: {
       auto* sheet = static_cast<QTabWidget*>(widget);
@@ -524,7 +528,8 @@ void WindowWidget::connectSignals(Item& item) {
   }
 }
 
-// A prompt's access key moves to the control after it.
+// A prompt's access key moves to the control after it. A prompt with no
+// control to move to has no access key: its "&&" reads "&".
 void WindowWidget::placeLabelsBuddies() {
   for (auto it = items_.begin(); it != items_.end(); ++it) {
     if (it->second.layout->type != ControlType::Prompt) continue;
@@ -537,7 +542,18 @@ void WindowWidget::placeLabelsBuddies() {
       }
       if (next->second.layout->type != ControlType::Button) break;
     }
+    if (!label->buddy()) label->setText(PromptText(label->text(), false));
   }
+}
+
+QString PromptText(const QString& caption, bool hasAccessKey) {
+  if (hasAccessKey) return caption;
+  QString shown;
+  for (qsizetype i = 0; i < caption.size(); ++i) {
+    if (caption[i] == QLatin1Char('&') && i + 1 < caption.size()) ++i;
+    shown += caption[i];
+  }
+  return shown;
 }
 
 // Frames and sheets lie under the controls drawn on them.
@@ -591,13 +607,17 @@ void WindowWidget::applyControl(Item& item, const ControlView& view, bool visibl
   applyGeometry(item, view);
   widget->setVisible(visible);
   widget->setEnabled(!view.disabled);
-  widget->setToolTip(fromSystemText(view.tip));
+  // A button that shows only its icon says what it does.
+  QString tip = fromSystemText(view.tip);
+  if (tip.isEmpty() && view.type == ControlType::Button && view.text.empty()) tip = iconTip(view.icon);
+  widget->setToolTip(tip);
   QString caption = fromSystemText(view.text);
   switch (view.type) {
     case ControlType::Prompt:
     case ControlType::SString: {
       auto* label = static_cast<QLabel*>(widget);
-      if (label->text() != caption) label->setText(caption);
+      QString shown = view.type == ControlType::Prompt ? PromptText(caption, label->buddy() != nullptr) : caption;
+      if (label->text() != shown) label->setText(shown);
       break;
     }
     case ControlType::String: {
@@ -686,15 +706,21 @@ void WindowWidget::applyControl(Item& item, const ControlView& view, bool visibl
     default:
       break;
   }
+  // A caption without a size of its own that a procedure changed ("Next
+  // Available Invoice Number (1042)") takes the room its new text needs.
+  if (!sizeGiven(*item.layout) && takesCaptionWidth(view.type)) applyGeometry(item, view);
+}
+
+bool WindowWidget::takesCaptionWidth(ControlType type) {
+  return type == ControlType::Prompt || type == ControlType::SString || type == ControlType::Check ||
+         type == ControlType::Radio || type == ControlType::Button;
 }
 
 void WindowWidget::applyGeometry(Item& item, const ControlView& view) {
   QRect area = units_.rect(view.x, view.y, view.width, view.height);
   // A caption without a size of its own takes what its text needs, as the
   // runtime sizes it with the window's own font.
-  bool captioned = view.type == ControlType::Prompt || view.type == ControlType::SString ||
-                   view.type == ControlType::Check || view.type == ControlType::Radio || view.type == ControlType::Button;
-  if (!sizeGiven(*item.layout) && captioned) area.setWidth(item.widget->sizeHint().width());
+  if (!sizeGiven(*item.layout) && takesCaptionWidth(view.type)) area.setWidth(item.widget->sizeHint().width());
   if (item.widget->geometry() != area) item.widget->setGeometry(area);
 }
 
@@ -705,6 +731,13 @@ void WindowWidget::applyText(Item& item, const ControlView& view) {
   if (item.textKnown && text == item.shownText) return;
   item.shownText = text;
   item.textKnown = true;
+  if (auto* rich = qobject_cast<RichTextBox*>(item.widget)) {
+    // The text the user's typing came back as keeps the box as it is.
+    if (rich->rtf() == text) rich->takeAsShown(text);
+    else rich->showRtf(text);
+    rich->setReadOnly(view.readOnly);
+    return;
+  }
   if (auto* box = qobject_cast<QPlainTextEdit*>(item.widget)) {
     QString shown = multiLine(text);
     if (box->toPlainText() != shown) box->setPlainText(shown);
@@ -764,6 +797,7 @@ bool WindowWidget::typingChanged(int control) const {
   QWidget* widget = controlWidget(control);
   if (!widget) return false;
   if (auto* box = qobject_cast<QPlainTextEdit*>(widget)) return box->document()->isModified();
+  if (auto* rich = qobject_cast<RichTextBox*>(widget)) return rich->document()->isModified();
   QLineEdit* edit = lineEditOf(widget);
   return edit && edit->isModified();
 }
@@ -776,6 +810,9 @@ void WindowWidget::commitTyping(int control) {
   if (auto* box = qobject_cast<QPlainTextEdit*>(widget)) {
     type.text = typedLines(box->toPlainText());
     box->document()->setModified(false);
+  } else if (auto* rich = qobject_cast<RichTextBox*>(widget)) {
+    // The runtime keeps what the box gives: RTF, in UTF-8 as typing goes.
+    type.text = fromSystemText(rich->rtf()).toStdString();
   } else {
     QLineEdit* edit = lineEditOf(widget);
     type.text = edit->text().toStdString();
@@ -795,6 +832,11 @@ DesktopAction WindowWidget::withState(UserAction action, int control) const {
     QTextCursor cursor = box->textCursor();
     desktop.selStart = cursor.selectionStart() + 1;
     desktop.selEnd = cursor.hasSelection() ? cursor.selectionEnd() : 0;
+  } else if (auto* rich = qobject_cast<RichTextBox*>(widget)) {
+    desktop.control = control;
+    desktop.text = rich->rtf();
+    desktop.selStart = rich->storedSelectionStart();
+    desktop.selEnd = rich->storedSelectionEnd();
   } else if (QLineEdit* edit = lineEditOf(widget)) {
     desktop.control = control;
     desktop.text = toSystemText(edit->text());

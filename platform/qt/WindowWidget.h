@@ -26,6 +26,10 @@ class QTimer;
 
 namespace kv::desktop {
 
+// A prompt's caption as its label shows it: as written when it has an access
+// key ("&Customer"), else with "&&" as "&" and a lone "&" dropped.
+QString PromptText(const QString& caption, bool hasAccessKey);
+
 class WindowWidget : public QWidget {
   Q_OBJECT
 public:
@@ -73,6 +77,7 @@ private:
 
   void applyControl(Item& item, const ControlView& view, bool visible);
   void applyText(Item& item, const ControlView& view);
+  static bool takesCaptionWidth(ControlType type);
   void applyGeometry(Item& item, const ControlView& view);
   void applyFocus(int control);
   void applySize(const WindowView& view);

@@ -10,7 +10,7 @@
 
 namespace kv {
 
-bool ChoosePrinter(std::string_view title, std::string& printer) {
+bool ChoosePrinter(std::string_view title, std::string& printer, const std::vector<std::string>& moreChoices) {
   STRING<100> named;
   Bindings names;
   names.bindVariable("PRINTER", named);
@@ -18,6 +18,7 @@ bool ChoosePrinter(std::string_view title, std::string& printer) {
   window.title = std::string(title);
   Control& list = window["?PRINTER"];
   list.choices = PrinterNames();
+  list.choices.insert(list.choices.end(), moreChoices.begin(), moreChoices.end());
   list.choiceValues = list.choices;
   window.open(&names);
   bool chosen = false;

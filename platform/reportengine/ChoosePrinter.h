@@ -5,11 +5,13 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kv {
 
 // Opens the dialog under `title`; true with the printer's name in `printer`
-// when the user confirms one, false when the dialog is cancelled.
-bool ChoosePrinter(std::string_view title, std::string& printer);
+// when the user confirms one, false when the dialog is cancelled. The
+// caller's `moreChoices` are offered after the printers CUPS knows.
+bool ChoosePrinter(std::string_view title, std::string& printer, const std::vector<std::string>& moreChoices = {});
 
 }  // namespace kv

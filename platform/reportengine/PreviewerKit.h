@@ -17,6 +17,7 @@
 namespace kv {
 
 class Report;
+struct MailDelivery;
 
 // An extra button of the previewer: pressing it sets its byte to 1 and
 // closes the previewer.
@@ -70,8 +71,10 @@ struct MailRecipient {
   std::string address;
   std::string name;
 };
-// The same to every recipient of a list (the queue form of the call).
+// The same to every recipient of a list (the queue form of the call);
+// `delivery`, when given, learns where the message went.
 bool RARERURErezori(int mode, const std::string& pdfFile, std::span<const MailRecipient> recipients,
-                    const std::string& subject, const std::string& text, std::string& error);
+                    const std::string& subject, const std::string& text, std::string& error,
+                    MailDelivery* delivery = nullptr);
 
 }  // namespace kv

@@ -6,7 +6,8 @@
 namespace kv {
 
 bool RARERURErezori(int mode, const std::string& pdfFile, std::span<const MailRecipient> recipients,
-                    const std::string& subject, const std::string& text, std::string& error) {
+                    const std::string& subject, const std::string& text, std::string& error,
+                    MailDelivery* delivery) {
   // Mode 2 (the only one the reports use) sends at once, with the kit's own
   // progress; the mode changes nothing else here.
   (void)mode;
@@ -22,7 +23,10 @@ bool RARERURErezori(int mode, const std::string& pdfFile, std::span<const MailRe
   message.text = CLIP(text);
   // The file is named as the workstations name it; it is found on this machine.
   message.attachment = LocalFileName(TRIM(pdfFile));
-  return SendMail(message, error);
+  MailDelivery went;
+  bool sent = SendMail(message, error, went);
+  if (delivery) *delivery = went;
+  return sent;
 }
 
 bool RARERURErezori(int mode, const std::string& pdfFile, const std::string& address, const std::string& name,

@@ -371,6 +371,11 @@ void Report::drawText(int bandNumber, int x, int y, std::string_view text, const
   drawings_[static_cast<std::size_t>(bandNumber)].push_back({x, y, std::string(text), f, anchor});
 }
 
+void Report::drawBox(int bandNumber, int x, int y, int width, int height, long fill) {
+  band(bandNumber, "a band");
+  drawings_[static_cast<std::size_t>(bandNumber)].push_back({x, y, {}, {}, TextAnchor::TopLeft, width, height, fill});
+}
+
 int Report::bandOf(const ReportControl& control) const {
   int parent = control.parent;
   while (parent != 0) {
@@ -541,7 +546,12 @@ void Report::drawBand(ReportControl& b, int originX, int originY) {
     drawControl(*c, originX, originY);
   }
   auto& drawn = drawings_[static_cast<std::size_t>(b.number())];
-  for (const BandText& t : drawn) canvas_->text(originX + t.x, originY + t.y, t.text, t.font, t.anchor);
+  for (const BandText& t : drawn) {
+    if (t.fill != -1) canvas_->box(originX + t.x, originY + t.y, t.width, t.height, -1, 0, t.fill, false, false);
+  }
+  for (const BandText& t : drawn) {
+    if (t.fill == -1) canvas_->text(originX + t.x, originY + t.y, t.text, t.font, t.anchor);
+  }
   drawn.clear();
 }
 

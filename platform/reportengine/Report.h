@@ -148,6 +148,8 @@ public:
   // relative to the band.
   void drawText(int band, int x, int y, std::string_view text, const LayoutFont& font,
                 TextAnchor anchor = TextAnchor::TopLeft);
+  // A filled box drawn onto a band the same way, under the band's drawn text.
+  void drawBox(int band, int x, int y, int width, int height, long fill);
 
   // The height a band takes when printed now.
   int bandHeight(const ReportControl& band) const;
@@ -158,6 +160,8 @@ private:
     std::string text;
     LayoutFont font;
     TextAnchor anchor;
+    int width = 0, height = 0;
+    long fill = -1;  // a filled box of that size, drawn before the texts
   };
   struct BreakState {
     bool started = false;

@@ -14,6 +14,7 @@
 #include "platform/reportengine/MailAddresses.h"
 #include "platform/reportengine/ReportFiles.h"
 #include "platform/runtime/Cp1252.h"
+#include "platform/runtime/UserFolders.h"
 
 namespace kv {
 
@@ -67,11 +68,10 @@ std::string encodedHeader(std::string_view cp1252) {
 
 std::filesystem::path outboxFolder() {
   if (const char* folder = std::getenv("KORVANE_MAIL_OUTBOX"); folder && *folder) return folder;
-  std::error_code error;
-  return std::filesystem::temp_directory_path(error) / "korvane-outbox";
+  return OwnFilesFolder() / "Outbox";
 }
 
-bool writeToOutbox(const MailMessage& message, std::string& error) {
+bool writeToOutbox(const MailMessage& message, std::string& error, MailDelivery& delivery) {
   std::string attachment;
   if (!message.attachment.empty()) {
     std::ifstream in(message.attachment, std::ios::binary);
@@ -93,6 +93,7 @@ bool writeToOutbox(const MailMessage& message, std::string& error) {
     return false;
   }
   TellFileWritten(file.string());
+  delivery = {MailDelivery::Route::Outbox, folder.string()};
   return true;
 }
 
@@ -134,15 +135,28 @@ void SetMailSender(MailSender sender) {
   customSender = std::move(sender);
 }
 
-bool SendMail(const MailMessage& message, std::string& error) {
+bool SendMail(const MailMessage& message, std::string& error, MailDelivery& delivery) {
   MailSender sender;
   {
     std::lock_guard lock(senderMutex);
     sender = customSender;
   }
-  return sender ? sender(message, error) : writeToOutbox(message, error);
+  delivery = {};
+  return sender ? sender(message, error, delivery) : writeToOutbox(message, error, delivery);
 }
 
-bool WriteToMailOutbox(const MailMessage& message, std::string& error) { return writeToOutbox(message, error); }
+bool SendMail(const MailMessage& message, std::string& error) {
+  MailDelivery delivery;
+  return SendMail(message, error, delivery);
+}
+
+bool WriteToMailOutbox(const MailMessage& message, std::string& error, MailDelivery& delivery) {
+  return writeToOutbox(message, error, delivery);
+}
+
+bool WriteToMailOutbox(const MailMessage& message, std::string& error) {
+  MailDelivery delivery;
+  return writeToOutbox(message, error, delivery);
+}
 
 }  // namespace kv

@@ -282,6 +282,7 @@ private:
     } else if (w == "f") setFont(chr, static_cast<int>(p));
     else if (w == "fs") chr.points = has ? p / 2.0 : DefaultPoints;
     else if (w == "cf") chr.color = colorOf(static_cast<int>(p));
+    else if (w == "highlight" || w == "cb") chr.background = p > 0 ? colorOf(static_cast<int>(p)) : -1;
     else if (w == "b") chr.bold = on();
     else if (w == "i") chr.italic = on();
     else if (w == "ul" || w == "uld" || w == "uldb" || w == "uldash" || w == "ulth" || w == "ulw" || w == "uldashd")

@@ -2,7 +2,7 @@
 // character format, each paragraph with its format. ParseRtf reads the RTF
 // that rich-text editors write (font and colour tables, bold, italic,
 // underline, strike-out, super- and subscript, raised and lowered text,
-// sizes, colours, paragraphs and line breaks, alignment, indents, spacing,
+// sizes, colours and background colours, paragraphs and line breaks, alignment, indents, spacing,
 // bullets and numbering, tabs, \'hh and \u characters); groups it does not
 // know are skipped whole, so their contents never show as text.
 //
@@ -21,6 +21,7 @@ struct RtfCharFormat {
   std::string face = "Arial";
   double points = 10;
   long color = 0;           // 00BBGGRR
+  long background = -1;     // 00BBGGRR behind the text (\highlight, \cb); -1 none
   bool bold = false;
   bool italic = false;
   bool underline = false;

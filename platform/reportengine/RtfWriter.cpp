@@ -57,6 +57,15 @@ public:
     return 0;
   }
 
+  // A background colour's entry; black, which entry 0 stands for in the
+  // text's colour, has an entry of its own here, as 0 means none.
+  int background(long value) const {
+    for (std::size_t i = 1; i < colors_.size(); ++i) {
+      if (colors_[i] == value) return static_cast<int>(i);
+    }
+    return 0;
+  }
+
   std::string text() const {
     std::string rtf = "{\\fonttbl";
     for (std::size_t i = 0; i < fonts_.size(); ++i) {
@@ -78,9 +87,16 @@ private:
     bool known = false;
     for (const FontKey& font : fonts_) known = known || font == key;
     if (!known) fonts_.push_back(key);
-    bool knownColor = false;
-    for (long c : colors_) knownColor = knownColor || c == format.color;
-    if (!knownColor) colors_.push_back(format.color);
+    noteColor(format.color, 0);
+    if (format.background >= 0) noteColor(format.background, 1);
+  }
+
+  // A colour's entry from `first` on: a background is never entry 0.
+  void noteColor(long value, std::size_t first) {
+    for (std::size_t i = first; i < colors_.size(); ++i) {
+      if (colors_[i] == value) return;
+    }
+    colors_.push_back(value);
   }
 
   std::vector<FontKey> fonts_;
@@ -91,6 +107,7 @@ private:
 std::string characterWords(const RtfCharFormat& format, const Tables& tables) {
   std::string rtf = "\\plain\\f" + std::to_string(tables.font(format)) + "\\fs" + std::to_string(halfPoints(format.points));
   if (format.color != 0) rtf += "\\cf" + std::to_string(tables.color(format.color));
+  if (format.background >= 0) rtf += "\\highlight" + std::to_string(tables.background(format.background));
   if (format.bold) rtf += "\\b";
   if (format.italic) rtf += "\\i";
   if (format.underline) rtf += "\\ul";

@@ -367,6 +367,14 @@ std::string Decimal::toString() const {
 
 std::string Decimal::toString(int places) const { return rounded(places).toString(); }
 
+std::string Decimal::textAtMost(int places) const {
+  try {
+    return toString(places);
+  } catch (const DecimalOverflow&) {
+    return toString();
+  }
+}
+
 namespace {
 
 // Operands below 10^18 carried up to 12 places stay below 10^30, and their

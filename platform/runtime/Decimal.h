@@ -22,6 +22,30 @@ public:
   using std::overflow_error::overflow_error;
 };
 
+class Decimal;
+
+// A value assigned to a declared field that has more digits than the field
+// holds: what was assigned, the field's size and where the field is, so that
+// whoever catches it can name the field (a window control, a record's field)
+// and its limit. The field keeps its value.
+class FieldOverflow : public DecimalOverflow {
+public:
+  FieldOverflow(const std::string& what, const void* field, int digits, int places, std::string value)
+      : DecimalOverflow(what), field_(field), digits_(digits), places_(places), value_(std::move(value)) {}
+  const void* field() const { return field_; }
+  int digits() const { return digits_; }
+  int places() const { return places_; }
+  // The value as it was computed, in plain digits at the field's places
+  // ("18000000000000.00").
+  const std::string& value() const { return value_; }
+
+private:
+  const void* field_;
+  int digits_;
+  int places_;
+  std::string value_;
+};
+
 class Decimal {
 public:
   static constexpr int MaxDigits = 31;
@@ -84,6 +108,9 @@ public:
   std::string toString() const;
   // Plain text rounded (half away from zero) to `places` places.
   std::string toString(int places) const;
+  // The same, or with the places it has when rounding to `places` would
+  // need more than 31 digits.
+  std::string textAtMost(int places) const;
 
   Decimal operator-() const {
     Decimal d = *this;
@@ -191,8 +218,19 @@ private:
   }
 
   void assign(const Decimal& v) {
-    Decimal::Mantissa m = v.rounded(Places).mantissa();
-    if (!inRange(m)) throw DecimalOverflow("value " + v.toString() + " does not fit DECIMAL(" + std::to_string(Digits) + "," + std::to_string(Places) + ")");
+    Decimal::Mantissa m = 0;
+    bool fits = false;
+    try {
+      m = v.rounded(Places).mantissa();
+      fits = inRange(m);
+    } catch (const DecimalOverflow&) {
+      // More places than 31 digits leave room for: no field holds it.
+    }
+    if (!fits) {
+      throw FieldOverflow("value " + v.toString() + " does not fit DECIMAL(" + std::to_string(Digits) + "," +
+                              std::to_string(Places) + ")",
+                          this, Digits, Places, v.textAtMost(Places));
+    }
     mantissa_ = m;
   }
   Decimal::Mantissa mantissa_ = 0;

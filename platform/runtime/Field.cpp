@@ -205,8 +205,9 @@ void FieldRef::set(const Value& value) const {
       Decimal number = value.toDecimal();
       std::optional<Decimal> fitted = decimalForField(*this, number);
       if (!fitted) {
-        throw DecimalOverflow("value " + number.toString() + " does not fit DECIMAL(" + std::to_string(digits) + "," +
-                              std::to_string(places) + ")");
+        throw FieldOverflow("value " + number.toString() + " does not fit DECIMAL(" + std::to_string(digits) + "," +
+                                std::to_string(places) + ")",
+                            address, digits, places, number.textAtMost(places));
       }
       store<Decimal::Mantissa>(*this, fitted->mantissa());
       return;

@@ -1,8 +1,5 @@
 #include "platform/runtime/PathMap.h"
 
-#include <pwd.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
@@ -12,6 +9,7 @@
 #include <vector>
 
 #include "platform/runtime/FixedString.h"
+#include "platform/runtime/UserFolders.h"
 
 namespace kv {
 namespace {
@@ -21,12 +19,6 @@ namespace fs = std::filesystem;
 fs::path environmentFolder(const char* name) {
   const char* value = std::getenv(name);
   return value && *value ? fs::path(value) : fs::path();
-}
-
-fs::path homeFolder() {
-  if (fs::path home = environmentFolder("HOME"); !home.empty()) return home;
-  if (const passwd* user = ::getpwuid(::getuid()); user && user->pw_dir) return user->pw_dir;
-  return fs::current_path();
 }
 
 fs::path currentFolder() {
@@ -115,7 +107,7 @@ std::optional<PathRoots> processRoots;
 PathRoots PathRoots::fromEnvironment() {
   PathRoots roots;
   roots.settings = environmentFolder("KORVANE_SETTINGS");
-  if (roots.settings.empty()) roots.settings = homeFolder() / ".config" / "korvane";
+  if (roots.settings.empty()) roots.settings = HomeFolder() / ".config" / "korvane";
   roots.data = environmentFolder("KORVANE_DATA");
   roots.control = environmentFolder("KORVANE_CONTROL");
   if (roots.control.empty()) roots.control = roots.settings;
@@ -142,7 +134,7 @@ fs::path PathMap::mapName(std::string_view windowsName, bool profile) const {
   const fs::path current = roots_.current.empty() ? currentFolder() : roots_.current;
   const fs::path data = roots_.data.empty() ? current : roots_.data;
 
-  if (name.rfind("~/", 0) == 0) return fs::path(homeFolder() / name.substr(2)).lexically_normal();
+  if (name.rfind("~/", 0) == 0) return fs::path(HomeFolder() / name.substr(2)).lexically_normal();
   if (native) {
     // A native name under a root, as the session's folders build them, stays
     // there, read as a native name (its ".." parts taken first); the longest

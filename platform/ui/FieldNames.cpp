@@ -7,6 +7,7 @@
 #include "platform/runtime/CardGlobals.h"
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Strings.h"
+#include "platform/ui/Window.h"
 #include "platform/ui/WindowGlobals.h"
 
 namespace kv {
@@ -189,6 +190,30 @@ std::optional<FieldRef> FindGlobal(std::string_view name) {
 std::optional<FieldRef> FindFieldByName(std::string_view name) {
   if (auto global = FindGlobal(name)) return global;
   return FindRecordField(name);
+}
+
+std::string RecordFieldNameAt(const void* address, const File& file, const void* record) {
+  const auto* at = static_cast<const unsigned char*>(address);
+  const auto* start = static_cast<const unsigned char*>(record);
+  if (at < start || at >= start + file.layout().recordSize()) return {};
+  const std::size_t offset = static_cast<std::size_t>(at - start);
+  for (const FieldDecl& field : file.layout().fields()) {
+    if (field.offset == offset) return file.prefix() + ":" + std::string(field.name);
+  }
+  return {};
+}
+
+std::string RecordFieldNameAt(const void* address) {
+  for (const File* file : File::all()) {
+    std::string name = RecordFieldNameAt(address, *file, file->buffer());
+    if (!name.empty()) return name;
+  }
+  return {};
+}
+
+std::string NameOfFieldAt(const void* address) {
+  std::string shown = ShownNameOfVariable(address);
+  return shown.empty() ? RecordFieldNameAt(address) : shown;
 }
 
 }  // namespace kv

@@ -12,6 +12,8 @@
 
 namespace kv {
 
+class File;
+
 // A field of one of the thread's record buffers: "PREFIX:Name", or
 // "PREFIX:Name:2" for a second control on the same field.
 std::optional<FieldRef> FindRecordField(std::string_view name);
@@ -21,6 +23,14 @@ std::optional<FieldRef> FindGlobal(std::string_view name);
 std::vector<std::string_view> GlobalNames();
 // Either of them.
 std::optional<FieldRef> FindFieldByName(std::string_view name);
+// The name of the field of one of the thread's record buffers, or of the
+// record `record` laid out as `file`'s, that lies at `address`:
+// "ARIB:PRETAXAMOUNT"; "" when none does.
+std::string RecordFieldNameAt(const void* address);
+std::string RecordFieldNameAt(const void* address, const File& file, const void* record);
+// The name a user knows a computed value's field by: the prompt of a
+// window control that shows it, else the record field's name, else "".
+std::string NameOfFieldAt(const void* address);
 // Whether the name is a record field that the dictionary keeps secret (a
 // payment token): its value is shown masked in every message.
 bool IsSecretField(std::string_view name);

@@ -59,6 +59,14 @@ std::optional<LedgerPeriod> LedgerPeriodOfDate(LONG date) {
   return std::nullopt;
 }
 
+std::string LedgerPeriodLabel(USHORT period) {
+  using namespace LedgerPeriodsInternal;
+  std::optional<LedgerPeriod> found = period == 0 ? std::nullopt : periodNumbered(period);
+  if (!found || found->first <= 0) return {};
+  auto twoDigits = [](long n) { return (n < 10 ? "0" : "") + std::to_string(n); };
+  return twoDigits(MONTH(found->first)) + "/" + twoDigits(YEAR(found->first) % 100);
+}
+
 std::optional<std::string> PostingPeriodRefusal(USHORT period) {
   using namespace LedgerPeriodsInternal;
   if (period == 0)

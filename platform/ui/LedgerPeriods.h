@@ -24,6 +24,12 @@ struct LedgerPeriod {
 // does, or the company keeps no periods.
 std::optional<LedgerPeriod> LedgerPeriodOfDate(LONG date);
 
+// The label a posted document keeps of the period numbered `period`
+// (FPPostedLabel), as the reports' "Fiscal Period" columns show it: the
+// month and year of its first day, "03/26"; "" when the ledger has no such
+// period.
+std::string LedgerPeriodLabel(USHORT period);
+
 // Why nothing may be posted into the period numbered `period` (the
 // session's CurrentFiscalPeriod): none held the date the session signed on
 // with, the ledger has no such period, or it is locked or closed. Nothing

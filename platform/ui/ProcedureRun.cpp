@@ -6,6 +6,7 @@
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Procedures.h"
 #include "platform/runtime/WriteFailures.h"
+#include "platform/ui/EscapedOverflow.h"
 #include "platform/ui/ScriptContext.h"
 #include "platform/ui/ScriptedDriver.h"
 #include "platform/ui/UiSession.h"
@@ -28,6 +29,15 @@ ProcedureRunResult runHere(const ProcedureInfo& procedure, int request, UiSessio
     result = {1, e.what(), GLOBALRESPONSE};
   } catch (const ApplicationHalt& e) {
     result = {e.exitStatus(), std::string("the application ended: ") + e.text(), GLOBALRESPONSE};
+  } catch (const DecimalOverflow& e) {
+    // Outside any window's event loop: told as the windows tell it; the
+    // procedure has ended.
+    result = {1, std::string("a value did not fit its field: ") + e.what(), GLOBALRESPONSE};
+    try {
+      TellEscapedOverflow(e, nullptr);
+    } catch (const ScriptFailure& unanswered) {
+      result.failure += std::string("\n") + unanswered.what();
+    }
   } catch (const std::exception& e) {
     result = {1, e.what(), GLOBALRESPONSE};
   }

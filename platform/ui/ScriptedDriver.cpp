@@ -231,8 +231,10 @@ bool ScriptedDriver::check(const ScriptStep& step, const WindowView& window, boo
     if (!control) {
       failure = "there is no control " + step.use + " in the window " + describe(window);
     } else if (step.verb == Verb::ExpectField) {
-      if (TRIM(control->text) == TRIM(step.text)) return true;
-      failure = "the control shows \"" + TRIM(control->text) + "\"";
+      // A rich-text control shows its text, not the RTF that keeps it.
+      const std::string& shown = control->type == ControlType::Rtf ? control->plainText : control->text;
+      if (TRIM(shown) == TRIM(step.text)) return true;
+      failure = "the control shows \"" + TRIM(shown) + "\"";
     } else if (step.verb == Verb::ExpectHidden || step.verb == Verb::ExpectVisible) {
       bool visible = window.visible(*control);
       if (visible == (step.verb == Verb::ExpectVisible)) return true;

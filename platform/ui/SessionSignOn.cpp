@@ -1,7 +1,5 @@
 #include "platform/ui/SessionSignOn.h"
 
-#include <stdlib.h>
-
 #include <optional>
 #include <string>
 
@@ -12,6 +10,7 @@
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Ini.h"
 #include "platform/runtime/Strings.h"
+#include "platform/runtime/UserFolders.h"
 #include "platform/ui/LedgerPeriods.h"
 
 namespace kv {
@@ -75,32 +74,54 @@ void readVariant() {
   KTVReceiptLogo = GETINI("Blenmar Korvane", "KTVReceiptLogo", "0", file) == "1" ? 1 : 0;
 }
 
-// A new folder for the session's PDF files; empty when none can be made or
-// its name does not fit PDFPATH.
-std::filesystem::path makePdfFolder() {
+// The folder of the files the system writes unasked, for PDFPATH; empty
+// when it cannot be made or its name does not fit PDFPATH.
+std::filesystem::path ownPdfFolder() {
+  std::filesystem::path folder = OwnFilesFolder();
+  if (folder.string().size() > PDFPATH.size || !MakeFolder(folder)) return {};
+  return folder;
+}
+
+// A Windows-style name ("\\Reports", "C:\\Data") that the path map resolves;
+// only native names are the session's own to fix.
+bool windowsName(const std::string& name) {
+  return name.front() == '\\' || (name.size() > 1 && name[1] == ':');
+}
+
+// A folder the session keeps, named by its absolute path: a relative name
+// means another folder as soon as it is joined to a Windows-style name,
+// which the path map counts from the current or settings folder. A blank
+// data folder is the current one. A name too long for its global once made
+// absolute stays as it was.
+void makeAbsolute(STRING<250>& folder, bool blankIsCurrent) {
+  std::string name = TRIM(folder.view());
+  if (name.empty() && !blankIsCurrent) return;
+  if (!name.empty() && windowsName(name)) return;
   std::error_code error;
-  std::string pattern = (std::filesystem::temp_directory_path(error) / "korvane-pdf-XXXXXX").string();
-  if (error || pattern.size() > PDFPATH.size || !mkdtemp(pattern.data())) return {};
-  return pattern;
+  std::filesystem::path absolute = std::filesystem::absolute(name.empty() ? "." : name, error).lexically_normal();
+  if (error) return;
+  std::string text = absolute.string();
+  while (text.size() > 1 && text.back() == '/') text.pop_back();
+  if (text.size() <= folder.size) folder = text;
+}
+
+// The session's folders, each named once by its absolute path.
+void makeSessionFoldersAbsolute() {
+  makeAbsolute(DATAPATH, true);
+  makeAbsolute(PDFPATH, false);
+  makeAbsolute(INIPATH, false);
+  makeAbsolute(CONTROLPATH, false);
 }
 
 }  // namespace
 
 SessionSignOn::SessionSignOn(std::string_view user) {
+  makeSessionFoldersAbsolute();
   UserID = user.empty() ? firstUserOfCompany() : std::string(user);
   readCompany();
   readFiscalPeriod();
   readVariant();
-  if (TRIM(PDFPATH.view()).empty()) {
-    pdfFolder_ = makePdfFolder();
-    PDFPATH = pdfFolder_.string();
-  }
-}
-
-SessionSignOn::~SessionSignOn() {
-  if (pdfFolder_.empty()) return;
-  std::error_code error;
-  if (std::filesystem::is_empty(pdfFolder_, error)) std::filesystem::remove(pdfFolder_, error);
+  if (TRIM(PDFPATH.view()).empty()) PDFPATH = ownPdfFolder().string();
 }
 
 }  // namespace kv

@@ -1,6 +1,10 @@
 // Signing a session on to the company of the data folder, as the desktop
 // does at sign-on, so that a run starts where a person at the desktop starts:
 //
+// - the folders: DATAPATH (the current folder when blank), PDFPATH, INIPATH
+//   and CONTROLPATH are named by their absolute paths from then on, so that
+//   a company opened as "--data ../acme" stays that folder wherever a name
+//   is built on it;
 // - the user: the one named, else the company's first user (USERFILE);
 // - the company: CompanyName, COMPANYID and the job-number length JOBIDLEN
 //   (10 when the company chose none) from its set-up record (SYSTEMS),
@@ -11,13 +15,12 @@
 //   period or a locked or closed one (LedgerPeriods.h);
 // - the product's variant: Generic from the installation's "Korvane.ini"
 //   (section "Blenmar Korvane", entry "Generic"; 1 the unbranded product);
-// - PDFPATH, when blank: a folder of the session's own in the temporary
-//   folder ("korvane-pdf-XXXXXX"), so that an unset output folder never
-//   sends files into the settings folder. The folder goes again with the
-//   session when nothing was written into it.
+// - PDFPATH, when blank: "Korvane" in the user's documents folder
+//   (platform/runtime/UserFolders.h), made when it is not there, so that
+//   the files written there unasked are found again, and an unset output
+//   folder never sends files into the settings folder.
 #pragma once
 
-#include <filesystem>
 #include <string_view>
 
 namespace kv {
@@ -25,12 +28,8 @@ namespace kv {
 class SessionSignOn {
 public:
   explicit SessionSignOn(std::string_view user);
-  ~SessionSignOn();
   SessionSignOn(const SessionSignOn&) = delete;
   SessionSignOn& operator=(const SessionSignOn&) = delete;
-
-private:
-  std::filesystem::path pdfFolder_;  // the folder made for PDFPATH, if any
 };
 
 }  // namespace kv

@@ -76,6 +76,13 @@ struct FileDialogRequest {
   bool directory = false;
 };
 
+// A word to the user that needs no answer: a file kept was saved, and where.
+struct NoticeRequest {
+  std::string caption;  // "File Saved"
+  std::string text;     // "The PDF file is saved as"
+  std::string file;     // the file it is about, as the file system spells it: "/home/dana/Documents/Aging.pdf"
+};
+
 struct CalendarRequest {
   std::string title;
   long date = 0;          // day serial; 0 none
@@ -95,7 +102,9 @@ struct PreviewRequest {
   bool canPdf = false;
   bool canEmail = false;
   bool canExport = false;
+  std::string pdfCaption;     // the PDF button's words when there is one
   std::string exportCaption;  // the export button's words when there is one
+  std::string emailCaption;   // the mail button's words: "Email Report (pdf)" when blank
   int copies = 1;  // the copies offered for printing: the report's own
 };
 enum class PreviewAnswer { Close = 0, Print = 1, Pdf = 2, Email = 3, Export = 4 };
@@ -118,6 +127,9 @@ public:
   // A window opened or closed (the desktop front-end makes or drops its widgets).
   virtual void opened(const WindowView& window) {}
   virtual void closed(const WindowView& window) {}
+  // An open window below the one in use shows a new state (the runtime
+  // window is the thread's current one while this is asked).
+  virtual void refreshed(const WindowView& window) {}
   // An open window taken off the screen for a while (`hidden`), or put back.
   virtual void hidden(const WindowView& window, bool hidden) {}
   // The user's next action on the window. `timer` is the window's timer in
@@ -140,6 +152,15 @@ public:
   // The computer's warning sound; nothing where there is no speaker (a
   // script, the batch defaults).
   virtual void beep() {}
+
+  // Shows a notice and goes on at once; nothing where no one reads it (a
+  // script, whose trace records it, the batch defaults).
+  virtual void notice(const NoticeRequest& request) {}
+
+  // Shows the user's guide (a Markdown file) at the section `anchor` in a
+  // window of the driver's own; false when the driver has none (a script,
+  // the batch defaults), and the guide is opened as a document instead.
+  virtual bool showGuide(const std::string& guide, const std::string& anchor) { return false; }
 
   // The clipboard's text.
   virtual std::string clipboard() = 0;

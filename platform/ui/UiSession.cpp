@@ -6,6 +6,7 @@
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Procedures.h"
 #include "platform/runtime/WriteFailures.h"
+#include "platform/ui/FileDialogStart.h"
 #include "platform/ui/MessageButtons.h"
 #include "platform/ui/NullDriver.h"
 
@@ -127,9 +128,31 @@ int POPUP(std::string_view items) {
 
 std::vector<std::string> FILEDIALOG(const FileDialogRequest& request) {
   UiSession& ui = CurrentUi();
-  std::vector<std::string> chosen = ui.driver().fileDialog(request);
-  ui.notify(TraceRecord("filedialog").add("title", request.title).add("save", request.save).addFileName("answer", chosen));
+  FileDialogRequest asked = request;
+  // A file to keep starts where the user finds it again (FileDialogStart.h).
+  if (asked.save && !asked.directory) asked.fileName = SaveDialogStart(request.fileName);
+  std::vector<std::string> chosen = ui.driver().fileDialog(asked);
+  if (asked.save && !chosen.empty()) RememberChosenFolder(chosen.front());
+  ui.notify(TraceRecord("filedialog")
+                .add("title", request.title)
+                .add("save", request.save)
+                .addFileName("start", asked.fileName)
+                .addFileName("answer", chosen));
   return chosen;
+}
+
+void TellUser(std::string_view caption, std::string_view text) {
+  UiSession& ui = CurrentUi();
+  NoticeRequest notice{std::string(caption), std::string(text), ""};
+  ui.notify(TraceRecord("notice").add("caption", notice.caption).add("text", notice.text));
+  ui.driver().notice(notice);
+}
+
+void TellFileSaved(std::string_view what, const std::string& path) {
+  UiSession& ui = CurrentUi();
+  NoticeRequest notice{"File Saved", std::string(what) + " is saved as", path};
+  ui.notify(TraceRecord("notice").add("caption", notice.caption).add("text", notice.text).addFileName("file", path));
+  ui.driver().notice(notice);
 }
 
 std::optional<long> AskCalendar(const CalendarRequest& request) {
@@ -155,11 +178,18 @@ PreviewAnswer ShowPreview(const PreviewRequest& request, int* copies) {
   int chosen = request.copies;
   if (answer == PreviewAnswer::Print && ui.driver().previewCopies() > 0) chosen = ui.driver().previewCopies();
   if (answer == PreviewAnswer::Print && copies) *copies = chosen;
+  // The report's own buttons, in the words the previewer shows them.
+  std::vector<std::string> buttons;
+  if (request.canPdf) buttons.push_back(request.pdfCaption.empty() ? "Generate PDF File" : request.pdfCaption);
+  if (request.canEmail) buttons.push_back(request.emailCaption.empty() ? "Email Report (pdf)" : request.emailCaption);
+  if (request.canExport) buttons.push_back(request.exportCaption.empty() ? "Export This Report" : request.exportCaption);
   TraceRecord shown("preview");
   shown.add("procedure", request.procedure)
+      .add("title", request.title)
       .add("pages", static_cast<long long>(request.pageFiles.size()))
       .add("answer", static_cast<int>(answer));
   if (answer == PreviewAnswer::Print) shown.add("copies", chosen);
+  shown.add("buttons", buttons);
   ui.notify(shown);
   return answer;
 }

@@ -67,6 +67,13 @@ std::optional<std::string> AskCalculator(const CalculatorRequest& request);
 // becomes the number of copies he chose there.
 PreviewAnswer ShowPreview(const PreviewRequest& request, int* copies = nullptr);
 SpellingAnswer AskSpelling(const SpellingRequest& request);
+// Tells the user what was done, without waiting for an answer ("Customer 39,
+// Acme Supply, is saved."). Told to the observers as a `notice` record.
+void TellUser(std::string_view caption, std::string_view text);
+// Tells the user that the file at `path` (its real path) was saved there,
+// without waiting: "<what> is saved as" and the path. Told to the observers
+// as a `notice` record.
+void TellFileSaved(std::string_view what, const std::string& path);
 // The warning sound, told to the observers as a `beep` record.
 void BEEP();
 // The warning sound before a warning, when the user asked for sounds

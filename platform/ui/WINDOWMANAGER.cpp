@@ -6,6 +6,7 @@
 #include "platform/data/RelationManager.h"
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Message.h"
+#include "platform/ui/EscapedOverflow.h"
 #include "platform/ui/Events.h"
 
 namespace kv {
@@ -60,10 +61,18 @@ int WINDOWMANAGER::Ask() {
   if (Dead || !window) return Level::Notify;
   SETALERTS();
   while (window->accept()) {
-    int level = TAKEEVENT();
-    if (level == Level::Fatal) break;
-    if (level == Level::Notify) window->cycle();
-    if (window->isOpen()) Reset();
+    int level = Level::Notify;
+    try {
+      level = TAKEEVENT();
+      if (level == Level::Fatal) break;
+      if (level == Level::Notify) window->cycle();
+      if (window->isOpen()) Reset();
+    } catch (const DecimalOverflow& overflow) {
+      // A value computed past its field that its handler did not refuse:
+      // told, its transaction undone, and the window goes on.
+      TellEscapedOverflow(overflow, Errors);
+      if (window->isOpen()) window->cycle();
+    }
   }
   return Level::Benign;
 }

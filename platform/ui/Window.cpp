@@ -8,6 +8,7 @@
 #include "platform/runtime/Cp1252.h"
 #include "platform/runtime/Message.h"
 #include "platform/runtime/Picture.h"
+#include "platform/ui/RichTextReader.h"
 #include "platform/runtime/Queue.h"
 #include "platform/runtime/Strings.h"
 #include "platform/ui/Events.h"
@@ -58,6 +59,35 @@ bool isTextBox(ControlType type) { return type == ControlType::Text || type == C
 }  // namespace
 
 Window* CurrentWindow() { return openWindows.empty() ? nullptr : openWindows.back(); }
+
+CurrentWindowScope::CurrentWindowScope(Window& window) {
+  auto place = std::find(openWindows.begin(), openWindows.end(), &window);
+  if (place == openWindows.end()) return;
+  above_.assign(std::next(place), openWindows.end());
+  openWindows.erase(std::next(place), openWindows.end());
+}
+
+CurrentWindowScope::~CurrentWindowScope() { openWindows.insert(openWindows.end(), above_.begin(), above_.end()); }
+
+std::string ShownNameOfVariable(const void* address) {
+  for (auto window = openWindows.rbegin(); window != openWindows.rend(); ++window) {
+    for (Control& control : (*window)->controls()) {
+      if (!control.variable || control.variable->address != address) continue;
+      std::string use = variableName(control.use());
+      if (Control* prompt = (*window)->find("?" + use + ":PROMPT")) {
+        std::string text;
+        for (char c : prompt->text) {
+          if (c != '&') text += c;
+        }
+        text = TRIM(text);
+        while (!text.empty() && text.back() == ':') text.pop_back();
+        if (!text.empty()) return text;
+      }
+      return use;
+    }
+  }
+  return {};
+}
 
 Window::Window(std::string_view module, std::string_view label)
     : layout_(LayoutLibrary::instance().find(module, label)) {
@@ -146,6 +176,11 @@ void Window::show() {
   UiSession& ui = CurrentUi();
   ui.driver().opened(view());
   ui.notify(TraceRecord("window").add("module", layout_->module).add("label", layout_->label).add("title", title));
+}
+
+void Window::showState() {
+  if (!open_ || !shown_) return;
+  CurrentUi().driver().refreshed(view());
 }
 
 void Window::hide() {
@@ -586,6 +621,7 @@ ControlView Window::viewOf(Control& c) {
   bool showsVariable = c.variable && (takesTyping(c.type()) || c.type() == ControlType::String ||
                                       c.type() == ControlType::DropList);
   v.text = showsVariable ? c.screen : c.text;
+  if (c.type() == ControlType::Rtf) v.plainText = ReadRichText(v.text);
   if (c.type() == ControlType::Check || c.type() == ControlType::Radio) v.checked = c.isChecked();
   v.choices = c.choices;
   v.suggestions = c.suggestions;

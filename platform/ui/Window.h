@@ -53,6 +53,9 @@ public:
   void hide();
   void unhide();
   bool isHidden() const { return hidden_; }
+  // Shows the window as it stands now while a window above it is in use: a
+  // list behind a form that goes on to the next record shows the one saved.
+  void showState();
   // The answer the window closed with, for the observers (the window
   // manager sets it).
   void setResponse(int response) { response_ = response; }
@@ -170,5 +173,24 @@ private:
 // The calling thread's current window (the last opened that is still open),
 // or nullptr.
 Window* CurrentWindow();
+// The name a user knows the variable at `address` by, from the windows of
+// the calling thread (the top one first): the text of the prompt of a
+// control that shows it ("Subtotal"), else the control's name without its
+// "?" ("ARIB:PRETAXAMOUNT"); "" when no control shows it.
+std::string ShownNameOfVariable(const void* address);
+
+// For its life, `window` is the thread's current window, so that what the
+// runtime does to "the" window (DISPLAY, SELECT ...) goes to it, though
+// windows above it are open; they are on top again after.
+class CurrentWindowScope {
+public:
+  explicit CurrentWindowScope(Window& window);
+  ~CurrentWindowScope();
+  CurrentWindowScope(const CurrentWindowScope&) = delete;
+  CurrentWindowScope& operator=(const CurrentWindowScope&) = delete;
+
+private:
+  std::vector<Window*> above_;
+};
 
 }  // namespace kv

@@ -26,6 +26,7 @@ struct ControlView {
   ControlType type = ControlType::Prompt;
   std::string use;          // "?ARS:Name"
   std::string text;         // what it shows: a caption, or a value through its picture
+  std::string plainText;    // a rich-text control's text without its formatting
   std::string picture;
   std::string icon;
   std::string tip;

@@ -1,5 +1,6 @@
 #include "receipts/entry/OpenInvoiceRows.h"
 
+#include "platform/runtime/Message.h"
 #include "platform/runtime/Picture.h"
 #include "platform/runtime/Strings.h"
 
@@ -39,6 +40,22 @@ std::vector<FieldRef> OpenInvoiceRow::kvFields() {
           fieldRef(TQDISCEXPIRES),   fieldRef(TQRECEIVEDAMT),     fieldRef(TQDISCRETRECEIVED), fieldRef(TQINVOICEID),
           fieldRef(TQWRITEOFF),      fieldRef(TQINCREASE),        fieldRef(TQSORTID),       fieldRef(TQARACCOUNT),
           fieldRef(TQRETREMAINING),  fieldRef(TQMARKICON)};
+}
+
+bool ReconcileWholeRowAnyway(const OpenInvoiceRow& row, const Decimal& received) {
+  std::string amount = CLIP(LEFT(FORMAT(received, "@n-15.2")));
+  std::string open = CLIP(LEFT(FORMAT(Decimal(row.TQREMAININGAMOUNT), "@n-15.2")));
+  return MESSAGE("The " + amount + " received is applied in full: Not Yet Reconciled is 0.00.|"
+                 "Apply the whole of invoice " + CLIP(row.TQINVOICENO.view()) + " (" + open + ") all the same?|"
+                 "To pay part of it, press Manually Change Payment Data.",
+                 "Receipt Applied in Full", Icon::Question, Button::YES | Button::NO, Button::NO) == Button::YES;
+}
+
+void TakeOnRow(OpenInvoiceRow& row, const ReconcileRowTake& take) {
+  const Decimal open = row.TQREMAININGAMOUNT;
+  row.TQRECEIVEDAMT = take.received;
+  row.TQDISCRETRECEIVED = take.discRet;
+  row.TQREMAININGAMOUNT = open - take.received - take.discRet;
 }
 
 std::string RetentionText(const Decimal& retention) { return LTRIM(FORMAT(retention, "@n-17.2")); }

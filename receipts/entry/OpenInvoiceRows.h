@@ -10,6 +10,7 @@
 #include "platform/runtime/Queue.h"
 #include "platform/runtime/Types.h"
 #include "platform/ui/Control.h"
+#include "receivables/ReceiptApplication.h"
 
 namespace kv {
 
@@ -40,6 +41,16 @@ struct OpenInvoiceRow {
 // The open retention as the list's expiry column shows it on a job billing
 // receipt: "n-17.2", left-aligned.
 std::string RetentionText(const Decimal& retention);
+
+// Reconcile on a receipt whose `received` is applied in full already: the
+// user is asked whether the whole of the row's invoice is applied all the
+// same (Not Yet Reconciled then falls below zero, and the form's OK refuses
+// until amount and applications agree), and told how to pay part of it.
+bool ReconcileWholeRowAnyway(const OpenInvoiceRow& row, const Decimal& received);
+
+// The row as Reconcile leaves it: it receives what `take` holds, and stays
+// open by as much less.
+void TakeOnRow(OpenInvoiceRow& row, const ReconcileRowTake& take);
 
 // A click on the heading of columns 2 to 5 of an open-invoice list sorts the
 // rows by that column, turning its order over at each click; with Shift it

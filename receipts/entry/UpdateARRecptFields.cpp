@@ -376,7 +376,8 @@ bool UpdateARRecptWindow::rowAccountMismatch() {
 }
 
 // The highlighted row takes what remains open, less the discount it still
-// offers when that has not expired.
+// offers when that has not expired; a receipt with less left to apply pays
+// that part of it (ReconcileRowWithin), and one with nothing left asks.
 void UpdateARRecptWindow::reconcileRow(bool advance) {
   int selected = QuickWindow["?INVOICELIST"].selected;
   if (refusedReadOnly() || selected < 1 || selected > OpenInvoices.Records()) return;
@@ -384,10 +385,12 @@ void UpdateARRecptWindow::reconcileRow(bool advance) {
   if (rowAccountMismatch()) return;
   if (Decimal(OpenInvoices.TQRECEIVEDAMT).isZero() && Decimal(OpenInvoices.TQDISCRETRECEIVED).isZero()) {
     if (!readRowInvoice()) return;
-    ReconcileRowTake take = ReconcileWholeRow(ARI, OpenInvoices.TQREMAININGAMOUNT, OpenInvoices.TQDISCRETAMT, TODAY());
-    OpenInvoices.TQRECEIVEDAMT = take.received;
-    OpenInvoices.TQDISCRETRECEIVED = take.discRet;
-    OpenInvoices.TQREMAININGAMOUNT = Decimal();
+    recalcUnreconciled();
+    OpenInvoices.Get(selected);
+    ReconcileRowTake whole = ReconcileWholeRow(ARI, OpenInvoices.TQREMAININGAMOUNT, OpenInvoices.TQDISCRETAMT, TODAY());
+    ReconcileRowChoice choice = ReconcileRowWithin(whole, ARRB.AMOUNT, AMOUNTNOTYETRECONCILED);
+    if (choice.asks && !ReconcileWholeRowAnyway(OpenInvoices, ARRB.AMOUNT)) return;
+    TakeOnRow(OpenInvoices, choice.take);
     OpenInvoices.TQWRITEOFF = Decimal();
     putRow();
     applyInvoiceRow();

@@ -441,7 +441,9 @@ private:
   }
 
   // The row takes what is open on it; a discount still running is taken
-  // as discount and the cash is what is left of the remaining amount.
+  // as discount and the cash is what is left of the remaining amount. A
+  // receipt with less left to apply pays that part of it, and one with
+  // nothing left asks first (ReconcileRowWithin).
   void reconcileRow(bool onward) {
     if (!currentRow() || accountMismatch()) return;
     if (Decimal(Invoices.TQRECEIVEDAMT).isZero() && Decimal(Invoices.TQDISCRETRECEIVED).isZero()) {
@@ -449,12 +451,12 @@ private:
       ARI.InvoiceID = Invoices.TQINVOICEID;
       GET(ARINV, ARI.KEYINVOICEID);
       // An invoice that cannot be read offers no discount.
-      ReconcileRowTake take = ERRORCODE() == 0
-                                  ? ReconcileWholeRow(ARI, Invoices.TQREMAININGAMOUNT, Invoices.TQDISCRETAMT, TODAY())
-                                  : ReconcileRowTake{Invoices.TQREMAININGAMOUNT, Decimal()};
-      Invoices.TQRECEIVEDAMT = take.received;
-      Invoices.TQDISCRETRECEIVED = take.discRet;
-      Invoices.TQREMAININGAMOUNT = Decimal();
+      ReconcileRowTake whole = ERRORCODE() == 0
+                                   ? ReconcileWholeRow(ARI, Invoices.TQREMAININGAMOUNT, Invoices.TQDISCRETAMT, TODAY())
+                                   : ReconcileRowTake{Invoices.TQREMAININGAMOUNT, Decimal()};
+      ReconcileRowChoice choice = ReconcileRowWithin(whole, ARR.Amount, AmountLeft);
+      if (choice.asks && !ReconcileWholeRowAnyway(Invoices, ARR.Amount)) return;
+      TakeOnRow(Invoices, choice.take);
       record();
       recalc();
     }

@@ -67,6 +67,15 @@ LabelValues labelOfCustomer() {
   return v;
 }
 
+// The previewer's PDF button: the 5161, 5162 and 5366 sheets' previewers
+// spell it "Generate PDF FIle", as they always have.
+std::string pdfCaption(std::string_view procedure) {
+  for (std::string_view spelt : {"ARAvery5161", "ARAvery5162", "ARAvery5366"}) {
+    if (procedure == spelt) return "Generate PDF FIle";
+  }
+  return "Generate PDF File";
+}
+
 class LabelReport : public ReportFrame {
 public:
   LabelReport(const LabelStock& stock, std::string_view module)
@@ -75,6 +84,7 @@ public:
     RecordsPerTick = 25;
     Preview = PreviewChoice::Always;
     PdfName = "Customer Labels.pdf";
+    PdfCaption = pdfCaption(stock.procedure);
     OffersExport = false;
     wanted_ = static_cast<ULONG>(std::strtoul(TRIM(REPORTFILTER.view()).c_str(), nullptr, 10));
     AddFile(RELATE::ARCUST);

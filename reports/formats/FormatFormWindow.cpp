@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/data/ErrorClass.h"
 #include "platform/data/FileErrors.h"
 #include "platform/data/FileManager.h"
 #include "platform/data/FileStatements.h"
@@ -160,6 +161,24 @@ int FormatFormWindow::TAKECOMPLETED() {
   int level = FrameWindowManager::TAKECOMPLETED();
   if (Response == RequestCompleted && (Request == InsertRecord || Request == ChangeRecord)) dropRowsOfDefaults();
   return level;
+}
+
+// A deleted format takes its list rows with it, in one transaction.
+int FormatFormWindow::DELETEACTION() {
+  if (Primary->Me.Errors().Message(Msg::ConfirmDelete, Primary->Me.Name()) != Button::OK) return Level::Cancel;
+  LOGOUT(5, ARLIMITS, LIMLIST);
+  if (ERRORCODE() != 0) {
+    MESSAGE(CLIP(ERROR()) + " Deleting ARLimits");
+    return Level::Notify;
+  }
+  if (!DeleteFormatRows(ARL.LimitID) || Primary->Delete(false) != Level::Benign) {
+    ROLLBACK();
+    return Level::Notify;
+  }
+  COMMIT();
+  if (ERRORCODE() == 0) return Level::Benign;
+  MESSAGE(CLIP(ERROR()) + " Deleting ARLimits");
+  return Level::Notify;
 }
 
 // The list rows Load Defaults let go go only once the format they belonged

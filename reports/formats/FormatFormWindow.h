@@ -44,6 +44,7 @@ public:
   void PRIMEFIELDS() override;
   int TAKEACCEPTED() override;
   int TAKECOMPLETED() override;
+  int DELETEACTION() override;
   int TAKESELECTED() override;
   int TAKEFIELDEVENT() override;
 

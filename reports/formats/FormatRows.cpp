@@ -56,18 +56,27 @@ void abandon(const std::string& what) {
 }  // namespace
 
 bool DeleteFormatRows(ULONG limitId) {
-  LOGOUT(LockWait, LIMLIST);
+  // Inside the caller's transaction the rows go with the rest of its work,
+  // which the caller commits or rolls back.
+  const bool own = !InTransaction();
+  if (own) LOGOUT(LockWait, LIMLIST);
   if (ERRORCODE() != 0) {
     MESSAGE(CLIP(ERROR()) + " Deleting LimList");
     return false;
   }
+  auto fail = [own](const std::string& what) {
+    if (own) return abandon(what), false;
+    MESSAGE(CLIP(ERROR()) + " " + what);
+    return false;
+  };
   std::vector<std::int64_t> positions;
-  if (!formatRowPositions(limitId, positions)) return abandon("Reading LimList"), false;
+  if (!formatRowPositions(limitId, positions)) return fail("Reading LimList");
   for (std::int64_t position : positions) {
     GET(LIMLIST, position);
     if (ERRORCODE() == 0) DELETE(LIMLIST);
-    if (ERRORCODE() != 0) return abandon("Deleting LimList"), false;
+    if (ERRORCODE() != 0) return fail("Deleting LimList");
   }
+  if (!own) return true;
   COMMIT();
   if (ERRORCODE() != 0) {
     MESSAGE(CLIP(ERROR()) + " Deleting LimList");

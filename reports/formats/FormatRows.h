@@ -10,8 +10,9 @@
 namespace kv {
 
 // Deletes every LIMLIST row of the format (source "ARLimits"), in one
-// transaction. False, having told the user which file and why, when the
-// rows could not be read or deleted; nothing is deleted then.
+// transaction, or in the caller's when one is running (the caller then
+// rolls back on a failure). False, having told the user which file and
+// why, when the rows could not be read or deleted; nothing is deleted then.
 bool DeleteFormatRows(ULONG limitId);
 
 // Copies the format in the ARLIMITS buffer: the next free ID, the title

@@ -3,6 +3,11 @@
 // each invoice and cash register sale, "S" the streamlined report of each
 // state's codes, "R" the sales register of every invoice with its totals
 // per tax code. Every band printed writes its export line. It reads only.
+//
+// Invoices and sales that charged tax without a tax code are never left
+// out: the summary lists them under "No Tax Code" even when the format
+// skips the invoices without a code, and the streamlined report after its
+// states, each time under a warning; the register lists every invoice.
 #include <algorithm>
 #include <map>
 #include <string>
@@ -416,19 +421,34 @@ private:
 
   // ---- type I ----
   void printSummary() {
-    if (closed_.TMRECEIPTS == 1) printNoCodeSection();
+    printNoCodeSection(closed_.TMRECEIPTS == 1);
     for (const ARTCODERecord& code : selectedCodes()) printCodeSection(code);
     grandShown_.show(grand_);
     print("GRANDTOTAL");
     queue(sectionFields("Report Totals:", grand_, true));
   }
 
-  void printNoCodeSection() {
-    bool headed = closed_.SORTDETAILBYJOB != 0;
+  // The invoices and sales without a tax code that charged tax.
+  std::vector<TaxRow> taxedRowsWithoutCode() {
+    std::vector<TaxRow> rows = rowsOfCode("");
+    std::erase_if(rows, [](const TaxRow& row) { return row.figures.totalTax().isZero(); });
+    return rows;
+  }
+
+  // Every invoice and sale without a code when the format asks for them,
+  // else those that charged tax; the warning stands over any that did.
+  void printNoCodeSection(bool everyOne) {
+    std::vector<TaxRow> rows = everyOne ? rowsOfCode("") : taxedRowsWithoutCode();
+    bool warns = std::any_of(rows.begin(), rows.end(), [](const TaxRow& r) { return !r.figures.totalTax().isZero(); });
+    bool headed = everyOne && closed_.SORTDETAILBYJOB != 0;
     if (headed) printNoCodeHeader();
+    if (headed && warns) printNoCodeWarning();
     TaxSectionTotals totals;
-    for (const TaxRow& row : rowsOfCode("")) {
-      if (!headed) printNoCodeHeader();
+    for (const TaxRow& row : rows) {
+      if (!headed) {
+        printNoCodeHeader();
+        if (warns) printNoCodeWarning();
+      }
       headed = true;
       totals.add(row.figures);
       grand_.add(row.figures);
@@ -495,7 +515,23 @@ private:
       state.add(e.taxable, e.tax);
     }
     printStateTotal(state);
+    printTaxWithoutCode();
     print("SUMMARYGRANDTOTAL");
+  }
+
+  // After the states, the tax charged without a tax code, which no state's
+  // totals hold.
+  void printTaxWithoutCode() {
+    std::vector<TaxRow> rows = taxedRowsWithoutCode();
+    if (rows.empty()) return;
+    TaxSectionTotals totals;
+    for (const TaxRow& row : rows) totals.add(row.figures);
+    printSpace();
+    stateName_ = "No Tax Code";
+    print("SUMMARYHEADER");
+    queue({"No Tax Code"});
+    printNoCodeWarning();
+    printCodeSummary({"", "Tax charged without a tax code", "", totals.taxable, Decimal(), totals.totalTax()});
   }
 
   void printStateHeader(const std::string& id) {

@@ -4,6 +4,10 @@
 // and sales tax of the posted invoices and (when the format asks) cash
 // register sales, with totals per code and, for more than one code, for
 // the report. Every band printed writes its export line. It reads only.
+//
+// Invoices and sales that charged tax without a tax code follow the codes
+// in a group of their own, "No Tax Code", under a warning, whatever the
+// format's code and state ranges: their tax is in the report totals too.
 #include <algorithm>
 #include <map>
 #include <string>
@@ -72,6 +76,7 @@ protected:
     closed_ = TaxFormatWithClosedBounds(format(), TODAY());
     lines_.clear();
     codes_.clear();
+    noCodeLines_.clear();
     gatherInvoices();
     if (closed_.CHANGEORDERS != 0) gatherCashSales();
     gatherPayables();
@@ -132,32 +137,38 @@ private:
     lines_.push_back(std::move(line));
   }
 
+  // A sale under its code; one without a code counts only when it charged
+  // tax, in the group of its own.
+  void addSalesLine(CombinedLine line) {
+    if (!TRIM(line.code).empty()) {
+      addLine(std::move(line));
+    } else if (!line.figures.salesTax.isZero()) {
+      noCodeLines_.push_back(std::move(line));
+    }
+  }
+
   void gatherInvoices() {
     std::vector<ARINVRecord> invoices;
-    ScanResult scan = ScanFile(ARINV, [&] {
-      if (!TRIM(ARI.TaxCode.view()).empty()) invoices.push_back(ARI);
-    });
+    ScanResult scan = ScanFile(ARINV, [&] { invoices.push_back(ARI); });
     if (scan.failed()) FileErrorWarningText(35, NAME(ARINV));
     std::stable_sort(invoices.begin(), invoices.end(),
                      [](const ARINVRecord& a, const ARINVRecord& b) { return a.InvoiceDate < b.InvoiceDate; });
     for (const ARINVRecord& invoice : invoices) {
       if (!TaxInvoiceSelected(closed_, lists_, invoice, TaxRules::Summary)) continue;
-      addLine({CLIP(invoice.TaxCode.view()), invoice.InvoiceDate,
-               describe(customerName(invoice.CustomerID), invoice.InvoiceNo.view()), CombinedInvoiceLine(invoice)});
+      addSalesLine({CLIP(invoice.TaxCode.view()), invoice.InvoiceDate,
+                    describe(customerName(invoice.CustomerID), invoice.InvoiceNo.view()), CombinedInvoiceLine(invoice)});
     }
   }
 
   void gatherCashSales() {
     std::vector<CSHEADERRecord> sales;
-    ScanResult scan = ScanFile(CSHEADER, [&] {
-      if (!TRIM(CSH.TaxCode.view()).empty()) sales.push_back(CSH);
-    });
+    ScanResult scan = ScanFile(CSHEADER, [&] { sales.push_back(CSH); });
     if (scan.failed()) FileErrorWarningText(35, NAME(CSHEADER));
     for (const CSHEADERRecord& sale : sales) {
       if (!TaxCashSaleSelected(closed_, lists_, sale, false)) continue;
       std::string description = sale.CUSTOMERID != 0 ? customerName(sale.CUSTOMERID) + " #Cash Register Sale"
                                                      : CLIP(sale.BILLTOLINE1.view());
-      addLine({CLIP(sale.TaxCode.view()), sale.Date, description, CombinedCashSaleLine(sale)});
+      addSalesLine({CLIP(sale.TaxCode.view()), sale.Date, description, CombinedCashSaleLine(sale)});
     }
   }
 
@@ -203,6 +214,8 @@ private:
     std::stable_sort(lines_.begin(), lines_.end(), [](const CombinedLine& a, const CombinedLine& b) {
       return a.code != b.code ? a.code < b.code : a.date < b.date;
     });
+    std::stable_sort(noCodeLines_.begin(), noCodeLines_.end(),
+                     [](const CombinedLine& a, const CombinedLine& b) { return a.date < b.date; });
   }
 
   // ---- printing ----
@@ -250,11 +263,35 @@ private:
       print("TAXCODETOTAL");
       queue(totalFields("Total for " + code, totals));
     }
-    if (codes_.size() < 2) return;
+    if (!noCodeLines_.empty()) {
+      if (!first) {
+        printSpace();
+        printSpace();
+      }
+      printNoCodeGroup(grand);
+    }
+    if (codes_.size() + (noCodeLines_.empty() ? 0 : 1) < 2) return;
     printSpace();
     show(grandTotals_, grand);
     print("GRANDTOTAL");
     queue(totalFields("Grand Totals", grand));
+  }
+
+  void printNoCodeGroup(CombinedTaxTotals& grand) {
+    code_ = "(none)";
+    codeDescription_ = "No Tax Code";
+    print("TAXCODEHEADER1");
+    queue({"(none) - No Tax Code"});
+    printNoCodeWarning();
+    CombinedTaxTotals totals;
+    for (const CombinedLine& line : noCodeLines_) {
+      printLine(line);
+      totals.add(line.figures);
+      grand.add(line.figures);
+    }
+    show(codeTotals_, totals);
+    print("TAXCODETOTAL");
+    queue(totalFields("Total for (none)", totals));
   }
 
   void printLine(const CombinedLine& line) {
@@ -273,6 +310,7 @@ private:
   ARLIMITSRecord closed_{};
   std::vector<CombinedLine> lines_;
   std::map<std::string, CodeEntry> codes_;  // by code, in code order
+  std::vector<CombinedLine> noCodeLines_;   // the sales that charged tax without a code, by date
 
   // ---- what the bands show ----
   STRING<10> code_;

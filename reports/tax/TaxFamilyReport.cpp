@@ -51,6 +51,11 @@ void TaxFamilyReport::queue(const std::vector<std::string>& fields) {
   RXQUEUE.Add();
 }
 
+void TaxFamilyReport::printNoCodeWarning() {
+  print("NOCODETAXWARNING");
+  queue({NoTaxCodeWarning});
+}
+
 std::string TaxFamilyReport::periodLabel(ULONG period) {
   std::optional<FiscalPeriod> p = ReadFiscalPeriod(period);
   return p ? p->description.substr(0, 5) : std::string();

@@ -5,8 +5,10 @@
 // current. What the tax reports share besides stands here once: the
 // format's list rows, readability bars counted over every band of the run,
 // the export queue with its heading lines, and the "Nothing to Print..."
-// message that counts the posted invoice lines. A member keeps its
-// selection, bands and export columns.
+// message that counts the posted invoice lines, and the warning over the
+// invoices and sales that charged tax without a tax code, which every
+// member lists in a group of its own rather than leave their tax out. A
+// member keeps its selection, bands and export columns.
 #pragma once
 
 #include <string>
@@ -19,6 +21,10 @@
 #include "reports/formats/SavedFormatReport.h"
 
 namespace kv {
+
+// What the warning over tax charged without a tax code says.
+inline constexpr const char* NoTaxCodeWarning =
+    "Tax was charged without a tax code: these amounts are in no tax code's totals.";
 
 class TaxFamilyReport : public SavedFormatReport {
 protected:
@@ -33,6 +39,8 @@ protected:
   void print(const std::string& band);
   // One export line of fields joined by tabs.
   static void queue(const std::vector<std::string>& fields);
+  // The warning band over tax charged without a tax code, and its line.
+  void printNoCodeWarning();
   // A period's label for the parameter lines: the first five characters
   // of its description.
   static std::string periodLabel(ULONG period);

@@ -6,6 +6,11 @@
 
 #include <algorithm>
 
+#include "cards/CardReversal.h"
+#include "platform/data/FileErrors.h"
+#include "platform/dictionary/CSAUTHB.h"
+#include "platform/dictionary/CSHEADB.h"
+#include "platform/runtime/Strings.h"
 #include "tests/cards/CardDeviceFixture.h"
 
 namespace kv::testing {
@@ -187,7 +192,6 @@ TEST_F(ProcessCardTransactionTest, FailuresLeaveNoReference) {
       {reply({{"CmdStatus", "Error"}, {"DSIXReturnCode", "000100"}}), "0", "Error: 000100: UNKNOWN ACCOUNT"},
       {reply({{"CmdStatus", "Error"}, {"DSIXReturnCode", "003010"}, {"TextResponse", "Bad merchant"}}), "0",
        "Error: 003010: Bad merchant"},
-      {"not a reply", "0", "Authorization Status: Processing Unsuccessful. Check your Internet Connection."},
       {reply({{"CmdStatus", "Error"}, {"DSIXReturnCode", "000100"}}), "1", ""},
   };
   for (const Case& c : cases) {
@@ -203,6 +207,71 @@ TEST_F(ProcessCardTransactionTest, FailuresLeaveNoReference) {
     if (*c.message) expected.push_back(c.message);
     EXPECT_EQ(r.messages(), expected);
   }
+}
+
+// A charge the processor took but never answered, or answered with what
+// is no reply: the card may have been charged, so the charge is recorded
+// under the holder of register 100 and told, and the retry pass sends its
+// reversal with the reference and invoice the charge went with. A balance
+// asked with no reply moves no money: it is told as before and records
+// nothing.
+TEST_F(ProcessCardTransactionTest, AChargeWithNoReplyIsRecordedAndItsReversalSentLater) {
+  for (const char* lost : {"{no reply}", "not a reply"}) {
+    SCOPED_TRACE(lost);
+    server.reset();
+    replies({{"Sale", {std::string(lost)}}});
+    Run r = run("ProcessCardTransaction", 0,
+                request("Credit Card", "Sale", "10.00", "global GLO:CARDNUMBER \"4111111111111111\"\n") +
+                    "expect message \"The card processor did not answer.||The card ending 1111 may have been charged "
+                    "10.00.|The charge is recorded and its reversal will be sent automatically\"\nanswer 1\n"
+                    "expect value GLO:REFNO \"\"\n");
+    ASSERT_EQ(r.result.status, 0) << r.result.failure << r.trace();
+    std::vector<CSAUTHBRecord> queued;
+    OPEN(CSAUTHB);
+    SET(CSAUTHB);
+    for (NEXT(CSAUTHB); ERRORCODE() == 0; NEXT(CSAUTHB)) {
+      if (CLIP(CSAB.RESULTMESSAGE.view()) == "No reply from the card processor") queued.push_back(CSAB);
+    }
+    CLOSE(CSAUTHB);
+    ASSERT_EQ(queued.size(), 1u);
+    EXPECT_EQ(CLIP(queued[0].TRANCODE.view()), "Sale");
+    EXPECT_EQ(CLIP(queued[0].TRANTYPE.view()), "Credit");
+    EXPECT_EQ(Decimal(queued[0].AMOUNT).toString(2), "10.00");
+    EXPECT_EQ(CLIP(queued[0].CARDNO.view()), "****1111");
+    EXPECT_EQ(CLIP(queued[0].REFNO.view()), "7");
+    EXPECT_EQ(CLIP(queued[0].TRANSACTIONID.view()), "7");
+    OPEN(CSHEADB);
+    CLEAR(CSHEADB);
+    CSHB.RECORDID = queued[0].HEADERID;
+    GET(CSHEADB, CSHB.KEYRECORDID);
+    EXPECT_EQ(ERRORCODE(), 0) << ERROR();
+    EXPECT_EQ(CSHB.BATCHID, 100u) << "the charge waits with the reversals owed";
+    CLOSE(CSHEADB);
+
+    server.reset();
+    replies({{"VoidSale", {reply({{"CmdStatus", "Approved"}, {"RefNo", "V7"}, {"AuthCode", "A7"}})}}});
+    Run retry = runAs("RetryPass", [] { RetryQueuedCardTransactions(); }, "");
+    ASSERT_EQ(retry.result.status, 0) << retry.result.failure << retry.trace();
+    ASSERT_EQ(requests().size(), 1u);
+    const nlohmann::json voided = requests()[0]["values"];
+    EXPECT_EQ(voided["TranCode"], "VoidSale");
+    EXPECT_EQ(voided["RefNo"], "7");
+    EXPECT_EQ(voided["InvoiceNo"], "7");
+    EXPECT_EQ(voided["Purchase"], "10.00");
+    OPEN(CSAUTHB);
+    CLEAR(CSAUTHB);
+    CSAB.RECORDID = queued[0].RECORDID;
+    GET(CSAUTHB, CSAB.KEYRECORDID);
+    EXPECT_EQ(ERRORCODE(), ErrorCode::RecordNotFound) << "the reversal went through";
+    CLOSE(CSAUTHB);
+  }
+
+  server.reset();
+  replies({{"Balance", {std::string("not a reply")}}});
+  Run balance = run("ProcessCardTransaction", 0,
+                    request("Gift Card", "Balance", "0", "global GLO:CARDNUMBER \"6006491234\"\n") +
+                        "expect message \"Processing Unsuccessful. Check your Internet Connection.\"\nanswer 1\n");
+  ASSERT_EQ(balance.result.status, 0) << balance.result.failure << balance.trace();
 }
 
 // No host of the pair answers: nothing is sent and the user is told.

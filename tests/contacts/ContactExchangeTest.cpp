@@ -209,6 +209,27 @@ TEST_F(ContactExchangeTest, AnExportThatCannotBeWrittenSaysSoAndLeavesNothing) {
   EXPECT_FALSE(std::filesystem::exists(file.parent_path()));
 }
 
+// A file that could not be written is told, and the export never says it
+// is complete.
+TEST_F(ContactExchangeTest, TheExportWindowSaysCompleteOnlyAfterAWholeFile) {
+  addContact(9201, "Acme, Inc.", "");
+  CLOSE(CMMASTER);
+  std::string destination = (std::filesystem::path(folder) / "no such folder" / "out.txt").string();
+  testsupport::RecordedRun run = testsupport::RunRecorded("ExportContacts", 0, R"S(
+global TAGQUE "9201"
+window "Export Activity"
+type ?LOC:DESTINATION ")S" + destination + R"S("
+press ?SAVE
+expect message "Nothing was exported."
+answer 1
+press ?CANCEL
+expect closed 2
+)S");
+  EXPECT_NE(run.result.status, 0) << "a failed write fails the run";
+  for (const std::string& message : run.messages()) EXPECT_EQ(message.find("Export Process Complete"), std::string::npos);
+  EXPECT_TRUE(run.of("open").empty());
+}
+
 TEST_F(ContactExchangeTest, TheWindowsExportTheTaggedContactsAndImportAFile) {
   addContact(9201, "Acme, Inc.", "");
   addActivity(9301, 9201, 81527, 3600001, "Called");
@@ -220,6 +241,8 @@ global TAGQUE "9201"
 window "Export Activity"
 type ?LOC:DESTINATION ")S" + destination + R"S("
 press ?SAVE
+expect message "Export Process Complete"
+answer 1
 expect closed 1
 )S");
   ASSERT_EQ(exported.result.status, 0) << exported.result.failure << exported.trace();

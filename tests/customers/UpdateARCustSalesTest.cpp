@@ -354,8 +354,7 @@ INSTANTIATE_TEST_SUITE_P(Buttons, SalesButtons,
                                                            "Viewing a Cash Register Sale"},
                                            SalesButtonCase{"ReprintReceipt", 7, "?PRINTCASHREGISTERRECEIPT",
                                                            "PrintCashRegisterReceipt", nullptr,
-                                                           "window \"Choose a Credit Card Receipt Printer\"\n"
-                                                           "press ?CANCEL\npreview close\n"}));
+                                                           "preview close\n"}));
 
 TEST_F(CustomerSalesTest, ItemsPurchasedHoldTheRegisterSaleLinesThatNameAnItem) {
   ASSERT_EQ(onHistory("select ?SHEET2 8\nexpect rows ?ITEMLIST 1\nexpect row ?ITEMLIST 1 \"FILTER-20\"\n"

@@ -2,6 +2,8 @@
 // failed: the contact kept in step, the change note, the activity log.
 #include <sqlite3.h>
 
+#include <fstream>
+
 #include "customers/UpdateARCust.h"
 #include "platform/data/FaultInjection.h"
 #include "platform/dictionary/CMMASTER.h"
@@ -116,6 +118,26 @@ expect closed 2
   EXPECT_EQ(column("ARCUST", "CustomerName"),
             (std::vector<std::string>{"Customer 1", "Customer 2", "Customer 4", "Customer 7"}));
   EXPECT_TRUE(dump("USERLOG").empty());
+}
+
+// The form goes on to the next customer once one is saved: the user is told
+// the number the saved one took.
+TEST_F(UpdateARCustSaving, ANewCustomerSavedIsToldByItsNumber) {
+  ProgramRun r = run("UpdateARCust", InsertRecord, R"script(
+select ?CUSTOMERPICKLIST 5
+type ?ARC:CustomerID "12"
+type ?ARC:CustomerName "Harbor Electric Supply"
+press ?OK
+close
+expect closed 1
+)script");
+  ASSERT_EQ(r.status, 0) << r.err;
+  std::ifstream trace(root / "trace.jsonl");
+  std::string line, notice;
+  while (std::getline(trace, line)) {
+    if (line.find("\"kind\":\"notice\"") != std::string::npos) notice = line;
+  }
+  EXPECT_EQ(notice, R"({"kind":"notice","caption":"Customer Saved","text":"Customer 12, Harbor Electric Supply, is saved."})");
 }
 
 // A customer that another program left with a trailing blank in its contact

@@ -427,6 +427,30 @@ TEST_F(DemoCompanyFigures, EveryRowNamesRowsThatExist) {
   EXPECT_TRUE(faults.empty()) << listed(faults);
 }
 
+// Every data file of the dictionary is there, as in a company in use, so
+// that no window finds a file missing: the files the demo fills nothing
+// into are there empty.
+TEST_F(DemoCompanyFigures, EveryFileOfTheDictionaryIsThere) {
+  std::vector<std::string> missing;
+  for (File* file : File::all()) {
+    OPEN(*file);
+    if (ERRORCODE() != 0) {
+      missing.push_back(NAME(*file) + ": " + ERROR());
+      continue;
+    }
+    CLOSE(*file);
+  }
+  EXPECT_TRUE(missing.empty()) << listed(missing);
+}
+
+// A new customer starts with a tax code that exists.
+TEST_F(DemoCompanyFigures, NewCustomersStartWithAKnownTaxCode) {
+  const std::vector<SYSTEMSRecord> companies = rowsOf(SYSTEMS, SYS);
+  ASSERT_EQ(companies.size(), 1u);
+  EXPECT_TRUE(taxCodeExists(clipped(companies.front().DefaultTaxCode.view())))
+      << clipped(companies.front().DefaultTaxCode.view());
+}
+
 // The registers sell under a tax code that exists, and their first sale
 // number lies past every posted register sale and every invoice, whose
 // numbers a register receipt's "Invoice #" shares.

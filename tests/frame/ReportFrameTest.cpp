@@ -10,6 +10,7 @@
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Strings.h"
 #include "platform/runtime/Ini.h"
+#include "platform/runtime/UserFolders.h"
 #include "platform/runtime/PathMap.h"
 #include "tests/frame/ReportFrameFixture.h"
 #include "tests/frame/SampleCustomerReport.h"
@@ -193,7 +194,10 @@ TEST_F(RoadTest, PrintingDirectlyOrFromThePreviewSendsTheReportsCopiesAsOneJobNa
 
 // ---- PDF, mail, export ----
 
-TEST_F(RoadTest, ThePdfButtonAsksForTheFileAndWhetherToViewIt) {
+// The dialog starts where the user keeps files, not in the PDF folder of
+// the system's own, with the name alone; once written, the user is told
+// where the file is.
+TEST_F(RoadTest, ThePdfButtonAsksForTheFileAndWhetherToViewItAndTellsWhereItWent) {
   addNumberedCustomers(3);
   std::filesystem::path chosen = root / "current" / "chosen.pdf";
   user.previewAnswer = PreviewAnswer::Pdf;
@@ -203,13 +207,17 @@ TEST_F(RoadTest, ThePdfButtonAsksForTheFileAndWhetherToViewIt) {
   ASSERT_EQ(user.dialogs.size(), 1u);
   EXPECT_EQ(user.dialogs[0].title, "PDF File Name and Location");
   EXPECT_EQ(user.dialogs[0].mask, "PDF Files|*.pdf|All Files|*.*");
-  EXPECT_EQ(user.dialogs[0].fileName, CLIP(PDFPATH) + "\\Customer Sample.pdf");
+  EXPECT_EQ(user.dialogs[0].fileName, (DocumentsFolder() / "Customer Sample.pdf").string());
   ASSERT_EQ(user.messages.size(), 1u);
   EXPECT_EQ(user.messages[0].caption, "View PDF?");
   EXPECT_EQ(user.messages[0].text, "Do you wish to view the PDF file when it is created?");
   EXPECT_TRUE(std::filesystem::exists(chosen));
   EXPECT_EQ(readFile(chosen).substr(0, 5), "%PDF-");
   EXPECT_EQ(recorded("file", "path"), std::vector<std::string>{chosen.string()});
+  EXPECT_EQ(recorded("notice", "file"), std::vector<std::string>{chosen.string()});
+  EXPECT_EQ(recorded("notice", "text"), std::vector<std::string>{"The PDF file is saved as"});
+  EXPECT_EQ(recorded("preview", "title"), std::vector<std::string>{"Customer Sample"})
+      << "the previewer names the document, not the procedure";
 }
 
 TEST_F(RoadTest, ACancelledPdfDialogWritesNoPdfAndAsksNothingMore) {
@@ -222,6 +230,8 @@ TEST_F(RoadTest, ACancelledPdfDialogWritesNoPdfAndAsksNothingMore) {
   EXPECT_EQ(ReportPdfRequest, 0);
 }
 
+// The mail shows its recipient and subject before it goes, and then says
+// where it went.
 TEST_F(RoadTest, TheMailButtonWritesThePdfWithoutAskingAndMailsIt) {
   addNumberedCustomers(3);
   MM.TOADDRESS = "ap@customer.example";
@@ -230,7 +240,13 @@ TEST_F(RoadTest, TheMailButtonWritesThePdfWithoutAskingAndMailsIt) {
   user.previewAnswer = PreviewAnswer::Email;
   EXPECT_EQ(run(), 1);
   EXPECT_TRUE(user.dialogs.empty());
-  EXPECT_TRUE(user.messages.empty());
+  ASSERT_EQ(user.messages.size(), 2u);
+  EXPECT_EQ(user.messages[0].text.find("To: Accounts Payable <ap@customer.example>|Subject: Your report"), 0u)
+      << user.messages[0].text;
+  EXPECT_EQ(user.messages[0].customButtons, "&Send|&Cancel");
+  EXPECT_NE(user.messages[1].text.find("was written to the outbox folder|" + outbox.string() + "|"),
+            std::string::npos)
+      << user.messages[1].text;
   EXPECT_TRUE(std::filesystem::exists(defaultPdf()));
   std::vector<std::filesystem::path> mails = filesIn(outbox);
   ASSERT_EQ(mails.size(), 1u);
@@ -256,6 +272,10 @@ TEST_F(RoadTest, TheExportButtonAddsTheParameterLinesAndExportsTheRows) {
             "Name\tBalance\r\nAdams\t123.45\r\nBaker\t1.00\r\n\r\nReport Parameters:\r\nSample of every band\r\nAll customers\r\n");
   // The trace names the written file by its path, as every writer of files does.
   EXPECT_EQ(recorded("file", "path"), std::vector<std::string>{exported.string()});
+  EXPECT_EQ(recorded("notice", "file"), std::vector<std::string>{exported.string()}) << "the user is told where";
+  ASSERT_EQ(user.dialogs.size(), 1u);
+  EXPECT_EQ(user.dialogs[0].fileName, (DocumentsFolder() / "Report.txt").string())
+      << "not the program's current folder";
 }
 
 // A report that must become a PDF as well as print (as statement runs do).

@@ -132,7 +132,8 @@ TEST_F(AutoBillingTest, CostsThatCancelOutBillNothingAndStayUnbilled) {
   AutoBillingResult result = RunAutoBilling(options('P'), tagged({job}));
   ASSERT_EQ(result.failure, "");
   EXPECT_TRUE(result.created.empty());
-  EXPECT_EQ(AutoBillingResultMessage(result.created).text, "No billings were created.");
+  EXPECT_EQ(AutoBillingResultMessage(result.created, result.notBilled).text,
+            "No billings were created.||J100 - Job J100: its unbilled costs come to 0.00 under their billing methods|");
   EXPECT_EQ(RECORDS(ARINVB), 0);
   EXPECT_EQ(RECORDS(ARDETB), 0);
   for (ULONG id : {plus, minus}) EXPECT_EQ(cost(id).BILLED, 0);
@@ -158,7 +159,8 @@ TEST_F(AutoBillingTest, AFailedWriteLeavesEveryFileAsItWas) {
 }
 
 TEST_F(AutoBillingTest, AStaleMarkIsMendedByWhatBecameOfItsInvoice) {
-  // Billed by an invoice since posted: billed for good.
+  // Billed by an invoice since posted: billed for good, the link to the
+  // unposted billing dropped.
   ULONG posted = addCost("J100", "200", 'M', "10.00", "1", [] {
     GLT.BILLED = 2;
     GLT.BILLINGINVOICEID = 77;
@@ -172,7 +174,7 @@ TEST_F(AutoBillingTest, AStaleMarkIsMendedByWhatBecameOfItsInvoice) {
   });
   ASSERT_EQ(RunAutoBilling(options('P'), tagged({job})).failure, "");
   EXPECT_EQ(cost(posted).BILLED, 1);
-  EXPECT_EQ(cost(posted).BILLINGINVOICEID, 77u);
+  EXPECT_EQ(cost(posted).BILLINGINVOICEID, 0u);
   ARINVBRecord inv = onlyInvoice();
   EXPECT_EQ(cost(deleted).BILLED, 2);
   EXPECT_EQ(cost(deleted).BILLINGINVOICEID, inv.InvoiceID);
@@ -243,6 +245,83 @@ TEST_F(AutoBillingTest, ByPhaseOnlyThePhasesWithAMethodBillTheirCodes) {
   EXPECT_EQ(cost(labour).BILLED, 0);
 }
 
+// A billing code keeps its cost code padded to 10, as the costs do, or in
+// the company's cost-code length with the type right after it: either way
+// it finds its costs, whatever the company's length.
+TEST_F(AutoBillingTest, ABillingCodeFindsItsCostsWhateverTheCostCodeLength) {
+  struct Case {
+    BYTE length;
+    const char* code;
+  } cases[] = {{10, "200       M   "}, {6, "200       M   "}, {6, "200   M   "}, {3, "200M   "}};
+  read(JCHEADER, JCH.KEYRECORDID, [&] { JCH.RecordID = job; });
+  JCH.BillByPhases = 1;
+  PUT(JCHEADER);
+  addNumbered(JCPHASE, [&] {
+    JCP.JOBID = "J100";
+    JCP.SORTID = 1;
+    JCP.PHASENUMBER = "10";
+    JCP.DESCRIPTION = "Framing";
+    JCP.MaterialFlag = 1;
+    JCP.MaterialMarkup = money("20");
+  });
+  const ULONG phase = JCP.RECORDID;
+  addNumbered(JCBILLCODE, [&] {
+    JCB.JobID = "J100";
+    JCB.PhaseNumber = "10";
+    JCB.JCPRecord = phase;
+  });
+  const std::int64_t codeRow = POSITION(JCBILLCODE);
+  for (const Case& c : cases) {
+    GET(JCBILLCODE, codeRow);
+    JCB.CostCode = c.code;
+    PUT(JCBILLCODE);
+    const ULONG billed = addCost("J100", "200", 'M', "100.00");
+    COSTCODELEN = c.length;
+    AutoBillingResult result = RunAutoBilling(options('P'), tagged({job}));
+    COSTCODELEN = 10;
+    ASSERT_EQ(result.failure, "");
+    ASSERT_EQ(result.created.size(), 1u) << int(c.length) << " [" << c.code << "] "
+                                         << AutoBillingResultMessage(result.created, result.notBilled).text;
+    EXPECT_EQ(result.created[0].IQAMOUNT, money("120.00"));
+    EXPECT_EQ(cost(billed).BILLED, 2);
+  }
+}
+
+// A run that bills nothing says for each tagged job why.
+TEST_F(AutoBillingTest, NoBillingSaysWhyForEachJob) {
+  const ULONG phased = addJob("J200", 5);
+  read(JCHEADER, JCH.KEYRECORDID, [&] { JCH.RecordID = phased; });
+  JCH.BillByPhases = 1;
+  PUT(JCHEADER);
+  addNumbered(JCPHASE, [&] {
+    JCP.JOBID = "J200";
+    JCP.SORTID = 1;
+    JCP.PHASENUMBER = "10";
+    JCP.MaterialFlag = 1;
+  });
+  const ULONG phase = JCP.RECORDID;
+  addNumbered(JCBILLCODE, [&] {
+    JCB.JobID = "J200";
+    JCB.PhaseNumber = "10";
+    JCB.CostCode = "900       M   ";
+    JCB.JCPRecord = phase;
+  });
+  addCost("J200", "200", 'M', "40.00");
+  const ULONG unset = addJob("J300", 5, "0");
+  addCost("J300", "200", 'M', "40.00");
+  addCost("J100", "200", 'M', "10.00", "1", [] { GLT.BILLED = 1; });
+  const ULONG stranger = addJob("J400", 77);
+  AutoBillingResult result = RunAutoBilling(options('P'), tagged({job, phased, unset, stranger}));
+  ASSERT_EQ(result.failure, "");
+  EXPECT_TRUE(result.created.empty());
+  EXPECT_EQ(AutoBillingResultMessage(result.created, result.notBilled).text,
+            "No billings were created.||"
+            "J400 - Job J400: its customer (77) is not on file|"
+            "J300 - Job J300: no billing method is set for any cost type|"
+            "J200 - Job J200: no billing code of its phases matches a posted cost|"
+            "J100 - Job J100: it has no unbilled costs|");
+}
+
 TEST_F(AutoBillingTest, LabourAtChargeRatesNamesTheRateAndKeepsItOutOfTheMarkup) {
   read(JCHEADER, JCH.KEYRECORDID, [&] { JCH.RecordID = job; });
   JCH.LaborFlag = "5";
@@ -280,6 +359,26 @@ TEST_F(AutoBillingTest, LabourAtChargeRatesNamesTheRateAndKeepsItOutOfTheMarkup)
                 "text " + std::string(54, '-') + "\r\nSUBTOTAL BEFORE MARKUP: 240.00\r\n",
                 "MARKUP|Billing Markup (excludes Labor billed at set Charge Rates)|10.00"}));
   EXPECT_EQ(Decimal(inv.AMOUNT), money("250.00"));
+}
+
+// A payroll cost whose cost record is not on file names no cost: its text
+// goes from the employee straight to the time kind.
+TEST_F(AutoBillingTest, APayrollLineWithoutACostRecordNamesNoCost) {
+  read(JCHEADER, JCH.KEYRECORDID, [&] { JCH.RecordID = job; });
+  JCH.LaborFlag = "1";
+  PUT(JCHEADER);
+  add(PREMP, [] {
+    PRE.EmployeeID = 7;
+    PRE.FirstName = "John";
+    PRE.LastName = "Smith";
+  });
+  addCost("J100", "400", 'L', "50.00", "2", [] {
+    GLT.EmployeeID = 7;
+    GLT.JOURNALID = "P/R";
+    GLT.Description = "SITE RH";
+  });
+  ASSERT_EQ(RunAutoBilling(options('T'), tagged({job})).failure, "");
+  EXPECT_EQ(lineTexts(onlyInvoice().InvoiceID)[0], "|01/15/25; (7) J. Smith; Reg Time|50.00");
 }
 
 TEST_F(AutoBillingTest, JobsThatCannotBeBilledStopTheRunWithTheirList) {
@@ -384,8 +483,9 @@ TEST_F(AutoBillingTest, SavingTheOptionsKeepsTheFieldsTheWindowDoesNotEdit) {
     ARL.REPORT = "AutoJobBilling";
     ARL.ReportTitle = "J100";
   });
-  EXPECT_EQ(ARL.PAYSTATUSASOF, 0);
-  ARL.PAYSTATUSASOF = 1;
+  // A new record starts with the flag set; the window keeps whatever it holds.
+  EXPECT_EQ(ARL.PAYSTATUSASOF, 1);
+  ARL.PAYSTATUSASOF = 0;
   PUT(ARLIMITS);
   ASSERT_EQ(ERRORCODE(), 0) << ERROR();
   loaded.mode = 'C';
@@ -395,7 +495,7 @@ TEST_F(AutoBillingTest, SavingTheOptionsKeepsTheFieldsTheWindowDoesNotEdit) {
     ARL.ReportTitle = "J100";
   });
   EXPECT_EQ(CLIP(ARL.REPORTTYPE.view()), "C");
-  EXPECT_EQ(ARL.PAYSTATUSASOF, 1);
+  EXPECT_EQ(ARL.PAYSTATUSASOF, 0);
 }
 
 // The text of a billed line from the payables journal, by the choice of

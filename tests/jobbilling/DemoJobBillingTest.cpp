@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
 #include "jobbilling/AutoBilling.h"
 #include "jobbilling/TimeBilling.h"
@@ -13,9 +14,12 @@
 #include "platform/dictionary/ARDETB.h"
 #include "platform/dictionary/ARINVB.h"
 #include "platform/dictionary/JCHEADER.h"
+#include "platform/dictionary/PRDETAIL.h"
 #include "platform/runtime/DateTime.h"
 #include "tests/platform/data/DataFixture.h"
 #include "tests/support/DemoCompanyCopy.h"
+#include "tests/support/InProcessDump.h"
+#include "tests/support/InProcessRun.h"
 #include "tests/support/KorvaneProgram.h"
 #include "tests/support/Money.h"
 #include "tests/support/RecordedRun.h"
@@ -43,6 +47,66 @@ protected:
     ToggleTag(limits.AutoJobTagQue, JCH.RecordID);
     CLOSE(JCHEADER);
     return limits;
+  }
+
+  // `korvane run PROCEDURE` signed on to the demo as its user ADM, as the
+  // desktop runs it: the company's cost-code length and the rest of its
+  // set-up in force. The trace, with the exit status before it.
+  std::string signedOn(const char* procedure, const std::string& script) {
+    for (File* f : File::all()) {
+      while (IsOpen(*f)) CLOSE(*f);
+    }
+    CloseIdleConnections();
+    const std::filesystem::path run = folder.string() + "-run";
+    std::filesystem::create_directories(run);
+    std::ofstream(run / "steps.script") << script;
+    testsupport::ProgramRun ran = testsupport::KorvaneInProcess(
+        run, {"--today", "2025-01-31", "run", procedure, "--data", folder.string(), "--user", "ADM", "--script",
+              (run / "steps.script").string(), "--trace", (run / "trace.jsonl").string()});
+    return "exit " + std::to_string(ran.status) + " " + ran.err + "\n" + testsupport::ReadWholeFile(run / "trace.jsonl");
+  }
+
+  // The rows of a file as `korvane dump` shows them, the named columns of
+  // each joined by blanks, for the rows whose first named column holds
+  // `first` (every row when it is empty).
+  static std::vector<std::string> dumped(const char* label, const std::vector<std::string>& columns,
+                                         const std::string& first = "") {
+    testsupport::ProgramRun ran = testsupport::DumpInProcess({label});
+    EXPECT_EQ(ran.status, 0) << ran.err;
+    std::istringstream lines(ran.out);
+    std::string line;
+    std::getline(lines, line);
+    const std::vector<std::string> heading = cells(line);
+    std::vector<std::size_t> at;
+    for (const std::string& column : columns) {
+      at.push_back(std::find(heading.begin(), heading.end(), column) - heading.begin());
+    }
+    std::vector<std::string> rows;
+    while (std::getline(lines, line)) {
+      const std::vector<std::string> row = cells(line);
+      if (!first.empty() && row.at(at[0]) != first) continue;
+      std::string text;
+      for (std::size_t i : at) text += (text.empty() ? "" : " ") + row.at(i);
+      rows.push_back(text);
+    }
+    return rows;
+  }
+
+  static std::vector<std::string> cells(const std::string& line) {
+    std::vector<std::string> out;
+    std::string cell;
+    std::istringstream in(line);
+    while (std::getline(in, cell, '\t')) out.push_back(cell);
+    if (!line.empty() && line.back() == '\t') out.push_back("");
+    return out;
+  }
+
+  // Line 010 to 060 of the unit-price job: prior, current and last billed
+  // quantity and amount.
+  static std::vector<std::string> unitPriceLines() {
+    return dumped("JCPHASE", {"JOBID", "PHASENUMBER", "PRIORQUANTITY", "PRIORBILLED", "CURRENTQUANTITY",
+                              "CURRENTBILLED", "LASTQUANTITY", "LASTBILLED"},
+                  "300100");
   }
 
   // A run into batch 1 under the user-defined number, on 31 January 2025.
@@ -90,6 +154,129 @@ TEST_F(DemoJobBillingTest, TheJobBilledByPhaseBillsALinePerPhase) {
   EXPECT_EQ(lines, (std::vector<std::string>{"Auto-Bill Site Work 6480.00", "Auto-Bill Concrete 3248.00"}));
 }
 
+// The guide's example, as the clerk runs it on the desktop: the company's
+// cost codes are 6 digits long, and the billing codes of the job's two
+// phases still find their costs.
+TEST_F(DemoJobBillingTest, TheJobBilledByPhaseBillsSignedOnThroughTheWindows) {
+  const std::string trace = signedOn("BrowseAutoJob", R"S(window "Auto Billing Job Selection"
+expect row ?BROWSE:1 2 "100200"
+select ?BROWSE:1 2
+press ?DASTAG
+press ?PROCEED
+window "Create Automatic Job Billings"
+press ?OKBUTTON
+expect message "A billing for $9,728.00 was created for Job (100200) Stone Oak Medical Office."
+answer 1
+window "Accounts Receivable Invoices"
+close
+window "Auto Billing Job Selection"
+press ?CLOSE
+)S");
+  ASSERT_TRUE(trace.starts_with("exit 0")) << trace;
+  EXPECT_EQ(dumped("ARDETB", {"ItemID", "Description", "AMOUNT"}, "Auto-Bill"),
+            (std::vector<std::string>{"Auto-Bill Site Work 6480.00", "Auto-Bill Concrete 3248.00"}));
+}
+
+// Unit-price billing of the demo's road job makes its invoice of 1,037.04
+// and the subcontractor's voucher; deleting the invoice in the batch list
+// gives every line its figures back and takes the voucher with it.
+TEST_F(DemoJobBillingTest, TheUnitPriceJobBillsWithItsVoucherAndTheDeleteGivesEveryFigureBack) {
+  const std::vector<std::string> before = unitPriceLines();
+  ASSERT_EQ(before.size(), 6u);
+  EXPECT_EQ(before[0], "300100 010 0.00 0.00 3.00 37.04 0.00 0.00");
+  std::string trace = signedOn("BrowseUPB", R"S(window "Unit Price Billing Job Selection"
+press ?CHANGE
+window "Unit Price Billing"
+press ?PROGRESSBILLING
+expect message "Do you wish to create this"
+answer 1
+window "Create A/R and A/P Invoices"
+type ?APBATCHID "2"
+press ?OKBUTTON
+expect message "Do you |wish to continue"
+answer 1
+expect message "A Unit Price Billing has been created in AR Invoice Batch|# 1.  Also, an invoice has been created in AP Invoice|Batch #2."
+answer 1
+)S");
+  ASSERT_TRUE(trace.starts_with("exit 0")) << trace;
+  EXPECT_EQ(dumped("ARINVB", {"JobID", "BatchNo", "AMOUNT", "UNITPRICEBILLING"}, "300100"),
+            (std::vector<std::string>{"300100 1 1037.04 1"}));
+  EXPECT_EQ(dumped("APINVB", {"JobID", "BatchNo", "Amount", "ARBilledAmount"}),
+            (std::vector<std::string>{"300100 2 1000.00 1000.00"}));
+  EXPECT_EQ(unitPriceLines()[0], "300100 010 3.00 37.04 0.00 0.00 3.00 37.04");
+
+  trace = signedOn("BrowseARBatch", R"S(global DECIMALVARIABLE "1"
+window "Accounts Receivable Invoices"
+expect row ?INVOICELIST 4 "300100"
+select ?INVOICELIST 4
+press ?DELETEINVOICE
+expect message "This will delete the highlighted Unit Price Billing"
+answer 1
+close
+)S");
+  ASSERT_TRUE(trace.starts_with("exit 0")) << trace;
+  EXPECT_EQ(unitPriceLines(), before);
+  EXPECT_TRUE(dumped("APINVB", {"JobID"}).empty());
+  EXPECT_TRUE(dumped("ARINVB", {"JobID"}, "300100").empty());
+}
+
+// While the job's billing stands unposted, its delete needs the figures it
+// moved: a move to prior, which would overwrite them, is refused as a
+// second billing is, and the delete then gives the billing's own figures
+// back (not the ones entered since).
+TEST_F(DemoJobBillingTest, AMoveToPriorIsRefusedWhileTheJobsBillingIsUnposted) {
+  const std::string generate = R"S(window "Unit Price Billing Job Selection"
+press ?CHANGE
+window "Unit Price Billing"
+press ?PROGRESSBILLING
+expect message "Do you wish to create this"
+answer 1
+window "Create A/R and A/P Invoices"
+type ?APBATCHID "2"
+press ?OKBUTTON
+expect message "Do you |wish to continue"
+answer 1
+expect message "A Unit Price Billing has been created"
+answer 1
+)S";
+  ASSERT_TRUE(signedOn("BrowseUPB", generate).starts_with("exit 0"));
+  std::string trace = signedOn("BrowseUPB", R"S(window "Unit Price Billing Job Selection"
+press ?CHANGE
+window "Unit Price Billing"
+select ?LIST 1
+press ?CHANGE
+window "Changing a Billing Phase"
+type ?JCP:CURRENTQUANTITY "5"
+press ?OK
+window "Changing a Billing Phase"
+press ?CANCEL
+window "Unit Price Billing"
+expect field ?TOTALCURRENTBILLED "61.73"
+press ?PROGRESSBILLING
+expect message "Do you wish to create this"
+answer 2
+expect message "not reversible"
+answer 1
+expect message "An |unposted Unit Price Billing already exists for this job |in Invoice Batch # 1."
+answer 1
+press ?OK
+window "Unit Price Billing Job Selection"
+press ?CLOSE
+)S");
+  ASSERT_TRUE(trace.starts_with("exit 0")) << trace;
+  EXPECT_EQ(unitPriceLines()[0], "300100 010 3.00 37.04 5.00 61.73 3.00 37.04");
+  trace = signedOn("BrowseARBatch", R"S(global DECIMALVARIABLE "1"
+window "Accounts Receivable Invoices"
+select ?INVOICELIST 4
+press ?DELETEINVOICE
+expect message "This will delete the highlighted Unit Price Billing"
+answer 1
+close
+)S");
+  ASSERT_TRUE(trace.starts_with("exit 0")) << trace;
+  EXPECT_EQ(unitPriceLines()[0], "300100 010 0.00 0.00 3.00 37.04 0.00 0.00");
+}
+
 TEST_F(DemoJobBillingTest, TheTimesheetsBillThreeCustomers) {
   TimeBillingRun run;
   run.batchID = 1;
@@ -103,6 +290,37 @@ TEST_F(DemoJobBillingTest, TheTimesheetsBillThreeCustomers) {
   EXPECT_EQ(result.invoices[0].amount, money("260.00"));  // 4 hours at 65.00
   EXPECT_EQ(result.invoices[1].amount, money("330.00"));  // 6 hours at 55.00
   EXPECT_EQ(result.invoices[2].amount, money("650.00"));  // 10 hours at 65.00, overtime at the one rate
+}
+
+// A demo customer whose time comes to nothing (a day entered and taken
+// back) gets no invoice, and its lines stay unbilled.
+TEST_F(DemoJobBillingTest, ACustomerWhoseTimeNetsToNothingGetsNoInvoice) {
+  OPEN(PRDETAIL);
+  for (const char* hours : {"8.00", "-8.00"}) {
+    CLEAR(PRDETAIL);
+    ASSERT_EQ(ACCESS::PRDETAIL.TryPrimeAutoInc(), 0) << ERROR();
+    PRDET.EmployeeID = 2;
+    PRDET.CustomerID = 1;
+    PRDET.WorkDate = DATE(1, 21, 2025);
+    PRDET.RegularHours = money(hours);
+    ADD(PRDETAIL);
+    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+  }
+  CLOSE(PRDETAIL);
+  const std::size_t invoicesBefore = dumped("ARINVB", {"InvoiceID"}).size();
+  const std::size_t linesBefore = dumped("ARDETB", {"INVOICEID"}).size();
+  TimeBillingRun run;
+  run.batchID = 1;
+  run.invoiceNumber = "Time Bill";
+  run.today = DATE(1, 31, 2025);
+  run.customers = {1};
+  TimeBillingResult result = BillTimesheets(run);
+  ASSERT_EQ(result.failure, "");
+  EXPECT_TRUE(result.invoices.empty());
+  EXPECT_EQ(dumped("ARINVB", {"InvoiceID"}).size(), invoicesBefore);
+  EXPECT_EQ(dumped("ARDETB", {"INVOICEID"}).size(), linesBefore);
+  EXPECT_EQ(dumped("PRDETAIL", {"CustomerID", "BILLED", "BILLINGINVOICEID"}, "1"),
+            (std::vector<std::string>{"1 0 0", "1 0 0"}));
 }
 
 TEST_F(DemoJobBillingTest, TheUnitPriceJobOpensWithItsBillingInProgress) {

@@ -68,6 +68,67 @@ press ?CLOSE
   CLOSE(SYSTEMS);
 }
 
+// A customer whose unbilled time comes to nothing (a day entered and taken
+// back) gets no invoice, and its lines stay unbilled for a later run; the
+// others are billed as ever.
+TEST_F(GenerateTimeBillingTest, ACustomerWhoseTimeNetsToNothingGetsNoInvoiceAndKeepsItsLines) {
+  OPEN(PRDETAIL);
+  for (const char* hours : {"8.00", "-8.00"}) {
+    addNumbered(PRDETAIL, [&] {
+      PRDET.EmployeeID = 7;
+      PRDET.CustomerID = 14;
+      PRDET.WorkDate = DATE(1, 21, 2025);
+      PRDET.RegularHours = money(hours);
+    });
+  }
+  closeForTheWindow();
+  testsupport::RecordedRun run = testsupport::RunRecorded("GenerateTimeBilling", 0, R"S(
+window "Time Billing"
+expect rows ?LIST 4
+press ?DASTAGALL
+press ?PROCEED
+expect message "Billings for the following customers were created:||$250.00 for Customer (9)Acme Plumbing|$250.00 for Customer (12)Midway Electric|$250.00 for Customer (5)Zenith Builders|"
+answer 1
+window "Accounts Receivable Invoices"
+close
+window "Time Billing"
+press ?CLOSE
+)S");
+  ASSERT_EQ(run.result.status, 0) << run.result.failure;
+  OPEN(ARINVB);
+  OPEN(ARDETB);
+  OPEN(PRDETAIL);
+  EXPECT_EQ(RECORDS(ARINVB), 3);
+  EXPECT_EQ(RECORDS(ARDETB), 3);
+  SET(PRDETAIL);
+  for (NEXT(PRDETAIL); ERRORCODE() == 0; NEXT(PRDETAIL)) {
+    if (PRDET.CustomerID != 14) continue;
+    EXPECT_EQ(PRDET.BILLED, 0) << PRDET.DETAILID;
+    EXPECT_EQ(PRDET.BILLINGINVOICEID, 0u) << PRDET.DETAILID;
+  }
+  CLOSE(PRDETAIL);
+  CLOSE(ARDETB);
+  CLOSE(ARINVB);
+}
+
+// No batch is no place for the invoices: the run is refused, as automatic
+// billing refuses it, and nothing is billed.
+TEST_F(GenerateTimeBillingTest, ARunWithoutABatchIsRefused) {
+  testsupport::RecordedRun run = testsupport::RunRecorded("GenerateTimeBilling", 0, R"S(
+window "Time Billing"
+type ?LOC:ARBATCH "0"
+press ?DASTAGALL
+press ?PROCEED
+expect message "Please enter an Invoice Batch ID."
+answer 1
+press ?CLOSE
+)S");
+  ASSERT_EQ(run.result.status, 0) << run.result.failure;
+  OPEN(ARINVB);
+  EXPECT_EQ(RECORDS(ARINVB), 0);
+  CLOSE(ARINVB);
+}
+
 TEST_F(GenerateTimeBillingTest, AReadOnlyUserMayLookButNotBill) {
   ARREADONLY = 1;
   testsupport::RecordedRun run = testsupport::RunRecorded("GenerateTimeBilling", 0, R"S(

@@ -30,6 +30,7 @@
 #include "platform/runtime/CardGlobals.h"
 #include "platform/runtime/Strings.h"
 #include "platform/runtime/TagQueue.h"
+#include "receivables/RegisterListingTotals.h"
 #include "pointofsale/SaleHandOver.h"
 #include "siblings/PostingEngine.h"
 #include "tests/siblings/MiscWindowsSupport.h"
@@ -60,6 +61,7 @@ struct Sale {
   ULONG id;
   ULONG registerId;
   const char* total;
+  const char* tax = "0";
   const char* cash = "0";
   const char* check = "0";
   const char* change = "0";
@@ -84,7 +86,7 @@ protected:
     }
     // Register 1: sale A (10.73 in cash), sale B (60.00 by check), a pay-in
     // of 7.75 and a suspended sale; register 2 a card sale of 25.00.
-    addSale({.id = 5001, .registerId = 1, .total = "10.73", .cash = "20.00", .change = "9.27"});
+    addSale({.id = 5001, .registerId = 1, .total = "10.73", .tax = "0.73", .cash = "20.00", .change = "9.27"});
     addLine(11, 5001, "FILTER-2020", 2, "10.00");
     addSale({.id = 5002, .registerId = 1, .total = "60.00", .check = "100.00", .change = "40.00"});
     addLine(12, 5002, "COIL-CLEAN", 4, "60.00");
@@ -149,11 +151,17 @@ protected:
     CSHB.BillToLine1 = std::string(s.drawerAccount).empty() ? "Cash Sale" : "Cash Added to Drawer from Transit";
     CSHB.InvoiceNo = std::string(s.drawerAccount).empty() ? std::to_string(s.id) : "";
     CSHB.TOTAL = money(s.total);
+    // A sale's subtotal is its lines' and its total the subtotal with tax.
+    if (std::string(s.drawerAccount).empty()) {
+      CSHB.TAX = money(s.tax);
+      CSHB.SUBTOTAL = money(s.total) - money(s.tax);
+    }
     CSHB.CASHTENDERED = money(s.cash);
     CSHB.CHECKAMOUNT = money(s.check);
     CSHB.CHANGE = money(s.change);
     CSHB.Suspended = s.suspended;
     CSHB.TransitAccount = s.drawerAccount;
+    if (!std::string(s.drawerAccount).empty()) CSHB.TransitDestination = "Transit";
     CSHB.Date = DATE(3, 14, 2026);
     CSHB.Time = 14 * 360000 + 1;
     add(CSHEADB);
@@ -209,6 +217,22 @@ protected:
       if (CLIP(INI.ItemID.view()) == item && CLIP(INI.LocationID.view()) == "YARD") committed = INI.QuantityCommitted;
     });
     return committed;
+  }
+
+  static Decimal onHandAtPlace(const char* item) {
+    Decimal onHand;
+    eachRecord(INITEM, [&] {
+      if (CLIP(INI.ItemID.view()) == item && CLIP(INI.LocationID.view()) == "YARD") onHand = INI.QuantityOnHand;
+    });
+    return onHand;
+  }
+
+  static Decimal onHandOfItem(const char* item) {
+    Decimal onHand;
+    eachRecord(INMASTER, [&] {
+      if (CLIP(INM.ItemID.view()) == item) onHand = INM.QuantityOnHand;
+    });
+    return onHand;
   }
 
   static Decimal committedOfItem(const char* item) {
@@ -271,13 +295,20 @@ protected:
 
 // The worked posting: registers 1 and 2 tagged and posted go over whole to
 // the posted files, card row and lines with them; the suspended sale stays.
+// The notice counts the three sales and their 95.73, not the pay-in posted
+// with them; the goods the posted lines held are sold: out of what is
+// committed and what is on hand, where each line sold from.
 TEST_F(RegisterTransactions, PostingTaggedRegistersMovesTheirSalesToThePostedFiles) {
+  stockItem("FILTER-2020", "3");
+  stockItem("COIL-CLEAN", "5");
+  const Decimal filtersOnHand = onHandOfItem("FILTER-2020");
+  const Decimal cleanerOnHand = onHandOfItem("COIL-CLEAN");
   Run r = list(R"(select ?REGISTERLIST 1
 press ?TAG
 select ?REGISTERLIST 2
 press ?TAG
 press ?POST
-expect field ?LOC:POSTINGRESULT "Posted 4 sales totalling 103.48."
+expect field ?LOC:POSTINGRESULT "Posted 3 sales totalling 95.73."
 press ?CLOSE
 expect closed 1
 )");
@@ -305,6 +336,19 @@ expect closed 1
   });
   EXPECT_EQ(cards, 1);
   eachRecord(CSAUTHB, [&] { EXPECT_NE(CSAB.HEADERID, 5005u); });
+  Decimal postedTotal;
+  for (const CSHEADERRecord& sale : posted) {
+    if (sale.RECORDID >= 5001 && sale.RECORDID <= 5005 && !IsDrawerRow(sale)) postedTotal += Decimal(sale.TOTAL);
+  }
+  EXPECT_EQ(postedTotal, money("95.73")) << "the posted files hold what the notice says";
+  EXPECT_EQ(committedAtPlace("FILTER-2020"), money("1")) << "the suspended sale still holds its filter";
+  EXPECT_EQ(committedOfItem("FILTER-2020"), money("1"));
+  EXPECT_EQ(onHandAtPlace("FILTER-2020"), money("38"));
+  EXPECT_EQ(onHandOfItem("FILTER-2020"), filtersOnHand - money("2"));
+  EXPECT_EQ(committedAtPlace("COIL-CLEAN"), money("0"));
+  EXPECT_EQ(committedOfItem("COIL-CLEAN"), money("0"));
+  EXPECT_EQ(onHandAtPlace("COIL-CLEAN"), money("35"));
+  EXPECT_EQ(onHandOfItem("COIL-CLEAN"), cleanerOnHand - money("5"));
 
   for (USHORT id : {USHORT{1}, USHORT{2}}) {
     CSBATCHRecord reg = registerOnFile(id);
@@ -394,6 +438,48 @@ expect closed 1
   EXPECT_EQ(posted, 1);
   EXPECT_EQ(linesOf(5001).size(), 1u);
   EXPECT_EQ(registerOnFile(1).DATELASTPOSTING, 0);
+}
+
+// A sale a program left half written (its header never saved: 0.00, with
+// a line of 8.50) is refused by name and nothing is posted; once it is
+// gone the register posts.
+TEST_F(RegisterTransactions, ASaleWhoseHeaderDisagreesWithItsLinesRefusesThePostingNamingIt) {
+  addSale({.id = 5007, .registerId = 1, .total = "0"});
+  addLine(17, 5007, "FILTER-2020", 1, "8.50");
+  Run refused = list(R"(select ?REGISTERLIST 1
+press ?TAG
+press ?POST
+expect message "Sale 5007 of register 1 does not agree with its lines: its subtotal is 0.00 and its lines come to 8.50."
+answer 1
+press ?CLOSE
+expect closed 1
+)");
+  ASSERT_EQ(refused.result.status, 0) << refused.result.failure;
+  EXPECT_EQ(unpostedIDs(), (std::vector<ULONG>{5001, 5002, 5003, 5004, 5005, 5007}));
+  int posted = 0;
+  eachRecord(CSHEADER, [&] { posted += CSH.RECORDID >= 5001 && CSH.RECORDID <= 5007; });
+  EXPECT_EQ(posted, 0);
+
+  OPEN(CSHEADB);
+  CLEAR(CSHEADB);
+  CSHB.RECORDID = 5007;
+  GET(CSHEADB, CSHB.KEYRECORDID);
+  DELETE(CSHEADB);
+  CLOSE(CSHEADB);
+  OPEN(CSDETB);
+  CLEAR(CSDETB);
+  CSDB.DETAILID = 17;
+  GET(CSDETB, CSDB.KEYDETAILID);
+  DELETE(CSDETB);
+  CLOSE(CSDETB);
+  Run again = list(R"(select ?REGISTERLIST 1
+press ?TAG
+press ?POST
+expect field ?LOC:POSTINGRESULT "Posted 2 sales totalling 70.73."
+press ?CLOSE
+expect closed 1
+)");
+  ASSERT_EQ(again.result.status, 0) << again.result.failure;
 }
 
 // ---- tags and the proof listing ----

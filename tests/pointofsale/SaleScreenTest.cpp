@@ -278,7 +278,8 @@ TEST_F(SaleScreenWindow, ASaleNumberTakenMeanwhileByAnotherRegisterPassesToTheNe
 
 // The sale's date takes F2 (its calendar) and the date editor's keys; the
 // history key gives the focused field what the sale saved last on this
-// thread had there, and leaves the other fields as they are.
+// thread had there, and leaves the other fields as they are. OK alone
+// saves no sale: the sale is put aside by Suspend.
 TEST_F(SaleScreenWindow, TheDateKeysAndTheHistoryKeyOfTheSaleScreen) {
   Run r = run("UpdateCSHeader", 1, R"S(fetch CSBATCH KEYBATCHID "1"
 focus ?CSHB:Date
@@ -286,7 +287,14 @@ key F2
 calendar "2026-04-01"
 expect field ?CSHB:Date "04/01/26"
 type ?CSHB:PurchaseOrder "PO-77"
+type ?LOC:EnteredCode "FILTER-2020"
 press ?OK
+expect message "Press Total to take payment for this sale, or Suspend to put it aside."
+answer 1
+expect field ?CSHB:InvoiceNo "5000"
+press ?Suspend
+expect message "Are you sure you want to suspend this sale?"
+answer "Yes"
 expect field ?CSHB:InvoiceNo "5001"
 expect field ?CSHB:Date "03/16/26"
 focus ?CSHB:PurchaseOrder
@@ -359,6 +367,34 @@ expect closed 2
   EXPECT_EQ(lineForm.request, 1);
   EXPECT_EQ(lineForm.itemHandedOver, "BRACKET");
   EXPECT_EQ(holderOf(2), "");
+}
+
+// A scanner types the code and Enter: Enter in the scan field adds the
+// line and leaves the sale open for the next scan; it never presses OK,
+// so nothing is saved until the sale is totalled and paid.
+TEST_F(SaleScreenWindow, EnterInTheScanFieldAddsTheLineAndKeepsTheSaleOpen) {
+  Run r = run("UpdateCSHeader", 1, R"S(fetch CSBATCH KEYBATCHID "2"
+focus ?LOC:EnteredCode
+type ?LOC:EnteredCode "FILTER-2020"
+key Enter
+expect rows ?BROWSE:1 1
+expect field ?CSHB:InvoiceNo "5000"
+type ?LOC:EnteredCode "COIL-CLEAN"
+key Enter
+expect rows ?BROWSE:1 2
+expect field ?CSHB:InvoiceNo "5000"
+expect field ?CSHB:SUBTOTAL "33.45"
+key Enter
+expect rows ?BROWSE:1 2
+expect field ?CSHB:InvoiceNo "5000"
+close
+expect message "Are you sure you want to cancel?|The current sale information will be lost!"
+answer "&Yes"
+expect closed 2
+)S");
+  ASSERT_EQ(r.result.status, 0) << r.result.failure;
+  EXPECT_FALSE(readSale(5000)) << "an unpaid sale was saved";
+  EXPECT_EQ(linesOf(5000), 0);
 }
 
 static ULONG customerNamed(const char* name) {
@@ -453,7 +489,7 @@ expect message "Are you sure you want to suspend this sale?"
 answer "Yes"
 expect message "Saving INMaster"
 answer 1
-expect value CSHB:Suspended "0"
+expect value CSHB:Suspended "2"
 expect rows ?BROWSE:1 1
 expect field ?CSHB:InvoiceNo "5000"
 press ?Suspend
@@ -468,10 +504,11 @@ expect closed 1
   expectSuspendedFilterSale(5000, "1.0000");
 }
 
-// A shutdown whose stock write fails still keeps the pending sale, with
-// its lines, as a suspended one; the stock stays as it was and the failure
-// is told.
-TEST_F(SaleScreenWindow, AShutdownKeepsThePendingSaleWhenItsStockCannotBeCommitted) {
+// A shutdown whose stock write fails leaves the pending sale on file, with
+// its line, as a sale still open on the screen, and the stock as it was;
+// the failure is told. The register's next start keeps it as a suspended
+// sale with its stock, and says so.
+TEST_F(SaleScreenWindow, AShutdownWhoseSaleCannotBeWrittenIsKeptByTheRegistersNextStart) {
   ClearFaults();
   failNextItemWrite();
   Run r = run("UpdateCSHeader", 1, R"S(fetch CSBATCH KEYBATCHID "1"
@@ -479,11 +516,25 @@ type ?LOC:EnteredCode "FILTER-2020"
 closedown
 expect message "Saving INMaster"
 answer 1
-expect closed 1
 )S");
   ClearFaults();
   EXPECT_NE(r.result.status, 0) << "a failed write is never a success";
-  expectSuspendedFilterSale(5000, "0.0000");
+  ASSERT_TRUE(readSale(5000));
+  EXPECT_EQ(CSHB.Suspended, ::kv::SaleScreen::SaleBeingRungUp);
+  EXPECT_EQ(linesOf(5000), 1);
+  EXPECT_EQ(committedOfItem("FILTER-2020"), "0.0000");
+
+  Run next = run("UpdateCSHeader", 1, R"S(fetch CSBATCH KEYBATCHID "1"
+expect message "A sale left unfinished on this register when the program stopped was kept as a suspended sale:|Sale #5000 of 9.21||Recall it to finish it or to cancel it."
+answer 1
+expect field ?CSHB:InvoiceNo "5001"
+close
+expect closed 2
+)S");
+  ASSERT_EQ(next.result.status, 0) << next.result.failure;
+  expectSuspendedFilterSale(5000, "1.0000");
+  ASSERT_TRUE(readSale(5000));
+  EXPECT_EQ(money(CSHB.TOTAL), "9.21");
 }
 
 // A pay-out saves a drawer row and primes the next sale; a recall moves a
@@ -559,6 +610,51 @@ expect closed 1
   EXPECT_EQ(committedAt("FILTER-2020", "YARD", "R-02"), "2.0000");
   EXPECT_EQ(committedAt("FILTER-2020", "MAIN", "A-01"), "0.0000");
   EXPECT_EQ(committedOfItem("FILTER-2020"), "2.0000");
+}
+
+// The suspended-sale list itself, opened by Recall: Select, and a double
+// click on the row, hand the sale back; the screen takes its lines, its
+// number and its total, and the suspended header goes.
+TEST_F(SaleScreenWindow, TheRecallListHandsTheChosenSuspendedSaleToTheScreen) {
+  struct Case {
+    const char* choose;
+  };
+  for (const Case& c : {Case{"press ?Select"}, Case{"press ?BROWSE:1"}}) {
+    SCOPED_TRACE(c.choose);
+    for (File* file : {static_cast<File*>(&CSHEADB), static_cast<File*>(&CSDETB)}) {
+      OPEN(*file);
+      EMPTY(*file);
+      CLOSE(*file);
+    }
+    addCashSale(4000, 2, [] {
+      CSHB.Suspended = 1;
+      CSHB.Date = Today();
+      CSHB.TOTAL = *Decimal::parse("9.21");
+    });
+    addSaleLine(9001, 4000, "FILTER-2020", 1, 8.5, "8.50", [] {
+      CSDB.Description = "Pleated filter 20x20x2";
+      CSDB.TAXABLE = 1;
+    });
+    Run r = run("UpdateCSHeader", 1, std::string(R"S(fetch CSBATCH KEYBATCHID "1"
+press ?Recall
+window "Select a Suspended Sale to Recall"
+expect rows ?BROWSE:1 1
+select ?BROWSE:1 1
+)S") + c.choose + R"S(
+window "Adding a Cash Register Sale"
+expect rows ?BROWSE:1 1
+expect field ?CSHB:InvoiceNo "4000"
+expect field ?CSHB:TOTAL "9.21"
+closedown
+expect closed 1
+)S");
+    ASSERT_EQ(r.result.status, 0) << r.result.failure;
+    EXPECT_FALSE(readSale(4000)) << "the suspended header stayed";
+    EXPECT_EQ(linesOf(4000), 0);
+    ASSERT_TRUE(readSale(5000));
+    EXPECT_EQ(linesOf(5000), 1);
+    EXPECT_EQ(CLIP(CSHB.InvoiceNo.view()), "4000");
+  }
 }
 
 // A recall is all or nothing: a line that cannot be moved leaves the

@@ -27,6 +27,7 @@
 #include "platform/dictionary/CSHEADB.h"
 #include "platform/dictionary/INITEM.h"
 #include "platform/dictionary/INMASTER.h"
+#include "platform/dictionary/INPURCH.h"
 #include "platform/dictionary/INPRICE.h"
 #include "platform/dictionary/SYSTEMS.h"
 #include "platform/data/FaultInjection.h"
@@ -34,6 +35,7 @@
 #include "platform/data/Scan.h"
 #include "platform/kits/CashDrawer.h"
 #include "platform/pages/PageReader.h"
+#include "platform/runtime/CardGlobals.h"
 #include "platform/runtime/Globals.h"
 #include "tests/support/TestEnvironment.h"
 #include "platform/runtime/Ini.h"
@@ -289,6 +291,39 @@ std::vector<CSAUTHBRecord> cardsOnFile() {
   return rows;
 }
 
+// A workstation that has chosen no receipt printer: a sale paid in cash
+// prints its receipt on the program's printer without asking; a sale a
+// card paid asks for the card receipt printer, which may be "PDF" where
+// the system knows no printer, and the receipt is then a PDF file in the
+// company's output folder.
+TEST_F(SaleTotalTest, OnlyACardReceiptAsksForTheReceiptPrinterAndPdfIsOffered) {
+  setUp("ReceiptPrinter", "");
+  ReceiptPrinterName = "";
+  std::filesystem::create_directories(folder / "no-printers");
+  testsupport::ScopedVariable noCups("PATH", (folder / "no-printers").string());
+  const std::filesystem::path output = folder / "output";
+  std::filesystem::create_directories(output);
+  Run cash = total(
+      "key F3\npress ?Key2\npress ?Key0\npress ?Key0\npress ?Key0\npress ?Finish\n"
+      "expect message \"9.27 is due\"\nanswer 1\npreview print\nexpect closed 1\n");
+  ASSERT_EQ(cash.result.status, 0) << cash.result.failure;
+  EXPECT_EQ(spooledJobs(), 1u);
+
+  processor(1);
+  addCard(531, Sale, "10.73");
+  PDFPATH = output.string();
+  Run card = total("press ?Finish\nwindow \"Choose a Credit Card Receipt Printer\"\nselect ?PRINTER 1\n"
+                   "expect field ?PRINTER \"PDF\"\npress ?OK\npreview print\nexpect closed 1\n");
+  ASSERT_EQ(card.result.status, 0) << card.result.failure;
+  EXPECT_EQ(CLIP(GETINI("Blenmar Korvane", "ReceiptPrinter", "", CLIP(INIPATH.view()) + "\\QXSetup.ini")), "PDF");
+  std::size_t pdfs = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(output)) pdfs += entry.path().extension() == ".pdf";
+  EXPECT_EQ(pdfs, 1u);
+  EXPECT_EQ(spooledJobs(), 1u) << "the card receipt went to the PDF file, not the printer";
+  ReceiptPrinterName = "";
+  PDFPATH = "";
+}
+
 // Two cards paid the sale. Closing asks first (No keeps the window); then
 // the processor reverses the first and not the second, which is parked
 // under the holding sale of register 100 and told.
@@ -503,6 +538,20 @@ protected:
       add(ARBATCH);
     }
     committedBefore = committed();
+    nextNumberBefore = nextInvoiceNumber();
+  }
+
+  static ULONG nextInvoiceNumber() {
+    ULONG next = 0;
+    eachRecord(SYSTEMS, [&] { next = SYS.NextInvoiceNo; });
+    return next;
+  }
+  static std::vector<ULONG> saleLineIDs() {
+    std::vector<ULONG> ids;
+    eachRecord(CSDETB, [&] {
+      if (CSDB.HeaderID == Sale) ids.push_back(CSDB.DETAILID);
+    });
+    return ids;
   }
 
   static Decimal committed() {
@@ -525,6 +574,7 @@ protected:
   }
 
   Decimal committedBefore;
+  ULONG nextNumberBefore = 0;
   std::string after;
 };
 
@@ -556,7 +606,9 @@ TEST_F(SaleOnAccountTest, TheInvoiceCarriesTheSaleAndGoesAgainWhenTheFormIsCance
   EXPECT_DOUBLE_EQ(shown->TAXRATE1, 7.25);
   EXPECT_EQ(Decimal(shown->TAX1), money("0.73"));
   EXPECT_EQ(shown->DUEDATE, *clock::parseIsoDate("2026-02-28"));
-  EXPECT_EQ(CLIP(shown->InvoiceNo.view()), "") << "the invoice form's save numbers it";
+  EXPECT_EQ(CLIP(shown->InvoiceNo.view()), std::to_string(nextNumberBefore));
+  EXPECT_EQ(nextInvoiceNumber(), nextNumberBefore) << "the cancelled invoice gave its number back";
+  EXPECT_EQ(saleLineIDs(), std::vector<ULONG>{70001}) << "the sale's line is back on the register";
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_EQ(Decimal(lines[0].AMOUNT), money("10.00"));
   EXPECT_EQ(CLIP(lines[0].ItemID.view()), "FILTER-2020");
@@ -578,6 +630,59 @@ TEST_F(SaleOnAccountTest, ACompletedInvoiceStaysAndTheTotalClosesUnfinished) {
   ASSERT_EQ(r.result.status, 0) << r.result.failure;
   EXPECT_EQ(invoicesOf(4), invoicesBefore + 1);
   EXPECT_EQ(committed(), committedBefore + Decimal(1));
+}
+
+// Through the invoice form itself: its OK keeps the invoice, which took
+// the company's next number when it was written; the sale's lines have
+// left the register, and the serial unit the sale held is held for the
+// invoice line, so that nothing the register does next lets it go.
+TEST_F(SaleOnAccountTest, TheSavedInvoiceIsNumberedAndHoldsTheSalesSerialUnit) {
+  OPEN(CSDETB);
+  CLEAR(CSDETB);
+  CSDB.DETAILID = 70001;
+  GET(CSDETB, CSDB.KEYDETAILID);
+  CSDB.ItemID = "HP-3T-16";
+  CSDB.Description = "Heat pump 3 ton";
+  CSDB.LocationID = "MAIN";
+  CSDB.BinID = "B-01";
+  PUT(CSDETB);
+  CLOSE(CSDETB);
+  ULONG unit = 0;
+  eachRecord(INPURCH, [&] {
+    if (unit == 0 && CLIP(INPU.ItemID.view()) == "HP-3T-16") unit = INPU.RecordID;
+  });
+  ASSERT_NE(unit, 0u);
+  OPEN(INPURCH);
+  CLEAR(INPURCH);
+  INPU.RecordID = unit;
+  GET(INPURCH, INPU.KEYRECORDID);
+  INPU.Status = "C";
+  INPU.Quantity = 1;
+  INPU.DetailID = 70001;
+  PUT(INPURCH);
+  CLOSE(INPURCH);
+  after = "window \"Changing a Trade Invoice\"\npress ?OK\nexpect closed 2\n";
+  Run r = placeOnAccount();
+  ASSERT_EQ(r.result.status, 0) << r.result.failure;
+  std::optional<ARINVBRecord> invoice;
+  eachRecord(ARINVB, [&] {
+    if (ARIB.CustomerID == 4 && Decimal(ARIB.AMOUNT) == money("10.73")) invoice = ARIB;
+  });
+  ASSERT_TRUE(invoice.has_value());
+  EXPECT_EQ(CLIP(invoice->InvoiceNo.view()), std::to_string(nextNumberBefore));
+  EXPECT_EQ(nextInvoiceNumber(), nextNumberBefore + 1);
+  EXPECT_TRUE(saleLineIDs().empty()) << "the goods would go out twice";
+  ULONG invoiceLine = 0;
+  eachRecord(ARDETB, [&] {
+    if (ARDB.INVOICEID == invoice->InvoiceID) invoiceLine = ARDB.DETAILID;
+  });
+  ASSERT_NE(invoiceLine, 0u);
+  eachRecord(INPURCH, [&] {
+    if (INPU.RecordID != unit) return;
+    EXPECT_EQ(CLIP(INPU.Status.view()), "I");
+    EXPECT_EQ(INPU.DetailID, invoiceLine);
+    EXPECT_EQ(Decimal(INPU.Quantity), Decimal(1));
+  });
 }
 
 // A company set-up that cannot be read when the sale goes on account makes

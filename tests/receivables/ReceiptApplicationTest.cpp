@@ -375,6 +375,37 @@ TEST(ReconcilingRows, ARowReconciledWholeTakesTheDiscountStillOfferedAsDiscount)
   }
 }
 
+// A check smaller than the invoice pays part of it, as money: no discount
+// without payment in full. A check that covers the invoice less its discount
+// takes the whole row; one with nothing left asks first.
+TEST(ReconcilingRows, ReconcileAppliesNoMoreThanTheReceiptHasLeft) {
+  struct Case {
+    const char* name;
+    const char *received, *discRet;  // the whole row
+    const char *amount, *notYet;
+    const char *takesReceived, *takesDiscRet;
+    bool partial, asks;
+  };
+  const Case cases[] = {
+      {"PartPayment", "2904.08", "56.28", "1000.00", "1000.00", "1000.00", "0.00", true, false},
+      {"PaysInFullWithinTerms", "2904.08", "56.28", "2904.08", "2904.08", "2904.08", "56.28", false, false},
+      {"MoreThanTheRowNeeds", "2904.08", "56.28", "3000.00", "3000.00", "2904.08", "56.28", false, false},
+      {"SecondInvoiceGetsWhatIsLeft", "400.00", "0.00", "500.00", "200.00", "200.00", "0.00", true, false},
+      {"NothingLeft", "400.00", "0.00", "300.00", "0.00", "400.00", "0.00", false, true},
+      {"NoAmountEnteredYet", "400.00", "0.00", "0.00", "0.00", "400.00", "0.00", false, false},
+      {"ACreditRow", "-50.00", "0.00", "100.00", "20.00", "-50.00", "0.00", false, false},
+      {"ARefund", "400.00", "0.00", "-100.00", "-100.00", "400.00", "0.00", false, false},
+  };
+  for (const Case& c : cases) {
+    ReconcileRowChoice choice =
+        ReconcileRowWithin({money(c.received), money(c.discRet)}, money(c.amount), money(c.notYet));
+    EXPECT_EQ(choice.take.received, money(c.takesReceived)) << c.name;
+    EXPECT_EQ(choice.take.discRet, money(c.takesDiscRet)) << c.name;
+    EXPECT_EQ(choice.partial, c.partial) << c.name;
+    EXPECT_EQ(choice.asks, c.asks) << c.name;
+  }
+}
+
 TEST(ReconcilingRows, APostedReceiptLeavesOutAnInvoiceWithNothingOpen) {
   struct Case {
     const char *paid, *discount, *retentionPaid, *retentionBilled;

@@ -258,50 +258,5 @@ TEST(KeypadAmountOf, DigitsShiftInAsCentsAndTheBackKeyDropsTheLast) {
   }
 }
 
-CSHEADBRecord registerRow(const char* total, const char* tax, const char* cash, const char* check,
-                          const char* change, const char* source = "") {
-  CSHEADBRecord row{};
-  row.TOTAL = money(total);
-  row.TAX = money(tax);
-  row.CASHTENDERED = money(cash);
-  row.CHECKAMOUNT = money(check);
-  row.CHANGE = money(change);
-  row.TransitDestination = source;
-  return row;
-}
-
-// Float 100.00; a cash sale of 10.73 paid with 20.00, a check sale of
-// 60.00 paid with 100.00; 7.75 paid in and paid out again.
-TEST(DrawerSummaryOf, CountsTheSalesSubtractsTheChangeAndLeavesMovementsInTheFloat) {
-  DrawerSummaryFigures figures;
-  AddDrawerRow(figures, registerRow("10.73", "0.73", "20.00", "0", "9.27"));
-  AddDrawerRow(figures, registerRow("60.00", "0", "0", "100.00", "40.00"));
-  AddDrawerRow(figures, registerRow("7.75", "0", "0", "0", "0", "Transit"));
-  AddDrawerRow(figures, registerRow("-7.75", "0", "0", "0", "0", "Other"));
-  AddDrawerRow(figures, registerRow("0", "0", "0", "0", "0", "Cash Vault"));
-  FinishDrawerSummary(figures, money("100.00"));
-  EXPECT_EQ(figures.grossSales, money("70.73"));
-  EXPECT_EQ(figures.saleCount, 2);
-  EXPECT_EQ(figures.averageSale, money("35.37"));
-  EXPECT_EQ(figures.nonTaxable, money("60.00"));
-  EXPECT_EQ(figures.cashIn, money("7.75"));
-  EXPECT_EQ(figures.cashOut, money("7.75"));
-  EXPECT_EQ(figures.drawerTotal, money("170.73"));
-}
-
-TEST(DrawerSummaryOf, AReturnCountsAsASaleAndNoSalesAverageNothing) {
-  DrawerSummaryFigures returns;
-  AddDrawerRow(returns, registerRow("-20.00", "0", "0", "0", "0"));
-  FinishDrawerSummary(returns, money("50.00"));
-  EXPECT_EQ(returns.grossSales, money("-20.00"));
-  EXPECT_EQ(returns.returns, money("20.00"));
-  EXPECT_EQ(returns.saleCount, 1);
-
-  DrawerSummaryFigures none;
-  FinishDrawerSummary(none, money("50.00"));
-  EXPECT_EQ(none.averageSale, money("0"));
-  EXPECT_EQ(none.drawerTotal, money("50.00"));
-}
-
 }  // namespace
 }  // namespace kv::testing

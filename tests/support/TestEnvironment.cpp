@@ -25,6 +25,7 @@ ScratchSettings::ScratchSettings() {
   setenv("KORVANE_SETTINGS", (folder_ / "settings").c_str(), 1);
   setenv("XDG_CONFIG_HOME", (folder_ / "config").c_str(), 1);
   setenv("XDG_DATA_HOME", (folder_ / "data").c_str(), 1);
+  setenv("XDG_DOCUMENTS_DIR", (folder_ / "documents").c_str(), 1);
 }
 
 ScratchSettings::~ScratchSettings() {

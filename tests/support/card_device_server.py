@@ -16,7 +16,8 @@ read at each request: a map of TranCode to a list of reply documents; the
 n-th request of a TranCode gets the n-th reply, the last one again after
 that, counting afresh whenever the answers change or FOLDER/counts.json,
 where the counts are kept, is removed. A TranCode without replies gets an
-empty body.
+empty body. The reply "{no reply}" takes the request and closes the
+connection without answering, as a processor that never replies.
 """
 import http.server
 import json
@@ -77,6 +78,9 @@ class Handler(http.server.BaseHTTPRequestHandler):
             with open(os.path.join(self.folder, "requests.log"), "a") as log:
                 log.write(json.dumps({"text": body, "elements": elements, "values": values}) + "\n")
             reply = self.reply_for(values.get("TranCode", ""))
+        if reply == "{no reply}":
+            self.close_connection = True
+            return
         content = reply.encode("cp1252")
         self.send_response(200)
         self.send_header("Content-Type", "text/xml")

@@ -86,6 +86,41 @@ class IncludesOfTheRealTable(unittest.TestCase):
             seen.add(layer.name)
 
 
+class EngineNames(unittest.TestCase):
+    # (source, its text, what the fault must name; None: the source may name it)
+    CASES = [
+        ("customers/UpdateARCust.cpp", "#include <sqlite3.h>\n", '"sqlite3.h"'),
+        ("frame/OpenDataFile.cpp", '#include "libpq-fe.h"\n', '"libpq-fe.h"'),
+        ("platform/ui/BROWSECLASS.cpp", '#include "platform/data/SqliteEngine.h"\n', '"platform/data/SqliteEngine.h"'),
+        ("host/main.cpp", '#include "platform/data/PostgresEngine.h"\n', '"platform/data/PostgresEngine.h"'),
+        ("receivables/ReceiptAmounts.cpp", "int n = sqlite3_changes(db);\n", "names sqlite3_changes"),
+        ("siblings/POSTINGCONTROL.cpp", "auto* r = PQexec(c, q);\n", "names PQexec"),
+        ("siblings/POSTINGCONTROL.cpp", "PGresult* r = nullptr;\n", "names PGresult"),
+        ("platform/dictionary/ARCUST.cpp", 'const char* t = "SELECT name FROM sqlite_master";\n', "names sqlite_master"),
+        ("host/main.cpp", "if (exists(kv::DatabasePath(folder))) {}\n", "names DatabasePath"),
+        ("frame/ZunarLibrary.cpp", 'auto s = std::string("korvane.db");\n', "names korvane.db"),
+        ("customers/SearchARCust.cpp", "// SQLite hands the fields over\nint sqlite = 0;\n", "names sqlite"),
+        ("customers/SearchARCust.cpp", "// what sqlite3_step gives, as PQexec would\n", None),
+        ("platform/data/Connection.cpp", "#include <sqlite3.h>\nint n = sqlite3_changes(db);\n", None),
+        ("platform/runtime/Value.cpp", "#include <sqlite3.h>\n", None),
+        ("tests/platform/data/DataFixture.h", "#include <sqlite3.h>\nsqlite3_open(p, &db);\n", None),
+        ("bench/bench_data.cpp", "#include <libpq-fe.h>\nPQexec(c, q);\n", None),
+        ("customers/UpdateARCust.cpp", "#include <QtCore/QString>\nint PageCount = 0;\n", None),
+    ]
+
+    def test_only_the_data_layer_names_an_engine(self):
+        layers = real_layers()
+        for source, text, fault in self.CASES:
+            with self.subTest(source=source, text=text):
+                faults = check_layers.engine_faults(source, text, layers)
+                if fault is None:
+                    self.assertEqual(faults, [])
+                else:
+                    self.assertEqual(len(faults), 1, faults)
+                    self.assertIn(fault, faults[0])
+                    self.assertIn("only data knows which engine keeps a company", faults[0])
+
+
 class TheTable(unittest.TestCase):
     BAD_TABLES = [
         ("low  a/low  kv_low  -\nhigh a/high kv_high low top\ntop a/top kv_top high\n", "Layers.txt:2: high names top, which is no layer above it"),

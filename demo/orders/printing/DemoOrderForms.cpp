@@ -18,6 +18,7 @@ const char* salesOrderForm = R"FORM(# The demo company's own sales order: one pa
 # its total.
 type PrintSalesOrderQZ
 name Quillet sales order
+area 500,2100,7500,8200
 band pageheader at=500,500,7500,1400
   expr 0,0,5000,300 "CLIP(CompanyName)" font="Arial,14,,700"
   field 0,300,5000,200 CompanyLine1 "@s50"
@@ -45,6 +46,7 @@ const char* pickTicketForm = R"FORM(# The demo company's own pick ticket: one pa
 # from where.
 type PrintSOPickTicketQZ
 name Quillet pick ticket
+area 500,1700,7500,8600
 band pageheader at=500,500,7500,1000
   text 0,0,4000,300 "PICK TICKET" font="Arial,14,,700"
   field 5000,0,2500,200 ORPH:OrderNumber "@s20"

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -15,6 +16,12 @@
 #include "platform/dictionary/ARDETB.h"
 #include "platform/dictionary/ARINVB.h"
 #include "platform/dictionary/NETUSER.h"
+#include "platform/runtime/Procedures.h"
+#include "platform/runtime/Strings.h"
+#include "platform/ui/ProcedureRun.h"
+#include "platform/ui/ScriptContext.h"
+#include "platform/ui/ScriptedDriver.h"
+#include "tests/support/InProcessRun.h"
 
 namespace kv {
 namespace {
@@ -92,6 +99,61 @@ protected:
   }
 };
 
+// A batch that repeats inserts keeps the invoice form open for the next
+// invoice once one is saved; the list behind it shows the saved one at once,
+// not only when the form closes.
+TEST_F(BatchListTest, AnInvoiceSavedShowsInTheListBehindTheFormAtOnce) {
+  struct BehindDriver : ScriptedDriver {
+    using ScriptedDriver::ScriptedDriver;
+    void refreshed(const WindowView& window) override {
+      if (const ControlView* list = window.find("?INVOICELIST")) {
+        std::vector<std::string> descriptions;
+        for (const ListRowView& row : list->rows) {
+          for (const std::string& cell : row.cells) {
+            if (cell.find("Behind the form") != std::string::npos) descriptions.push_back(TRIM(cell));
+          }
+        }
+        shownBehind.push_back({list->rows.size(), descriptions});
+      }
+    }
+    std::vector<std::pair<std::size_t, std::vector<std::string>>> shownBehind;
+  };
+  CloseIdleConnections();
+  Script script = ParseScript(R"S(
+window "Accounts Receivable Invoices"
+expect rows ?INVOICELIST 3
+press ?INSERTINVOICE
+window "Invoice Type"
+press ?TRADE
+window "Adding a Trade Invoice"
+type ?ENTEREDCUSTOMER "10"
+type ?ARIB:Description "Behind the form"
+press ?INSERT:ARDETB
+window "Adding a Line Item"
+type ?ARDB:DESCRIPTION "Glass panel"
+type ?ARDB:QUANTITY "1"
+type ?ARDB:UNITPRICE "100.00"
+press ?OK
+window "Adding a Line Item"
+press ?CANCEL
+window "Adding a Trade Invoice"
+press ?OK
+window "Adding a Trade Invoice"
+press ?CANCEL
+window "Accounts Receivable Invoices"
+expect rows ?INVOICELIST 4
+close
+)S");
+  BehindDriver driver(script, ReadNamedValue);
+  UiSession session(driver);
+  ProcedureRunResult result =
+      RunProcedureOnThread(*ProcedureRegistry::instance().find("BrowseARBatch"), 0, session, &script, &driver);
+  ASSERT_EQ(result.status, 0) << result.failure;
+  ASSERT_EQ(driver.shownBehind.size(), 1u) << "the list was shown again while the form stayed open";
+  EXPECT_EQ(driver.shownBehind[0].first, 4u);
+  EXPECT_EQ(driver.shownBehind[0].second, std::vector<std::string>{"Behind the form"});
+}
+
 TEST_F(BatchListTest, AddingABatchGivesItTheUserAndTheUsualDefaultsAndListsItEmpty) {
   Run r = list(R"S(
 window "Accounts Receivable Invoices"
@@ -156,6 +218,25 @@ TEST_F(BatchListTest, OpeningMakesBackupCopiesOfTheUnpostedFiles) {
   ASSERT_EQ(r.result.status, 0) << r.result.failure;
   EXPECT_TRUE(std::filesystem::exists(folder + "/ARInvBBak.tps"));
   EXPECT_TRUE(std::filesystem::exists(folder + "/ARDetBBak.tps"));
+}
+
+// A company opened by a relative path (`--data ../acme`) is the company of
+// that folder for the whole session: its backup copies are made beside its
+// data, as with the folder's full name.
+TEST_F(BatchListTest, ACompanyOpenedByARelativePathIsBackedUpBesideItsData) {
+  std::filesystem::remove(folder + "/ARInvBBak.tps");
+  std::filesystem::remove(folder + "/ARDetBBak.tps");
+  std::filesystem::path base = folder + ".run";
+  std::filesystem::create_directories(base / "settings");
+  std::string relative = std::filesystem::relative(folder, std::filesystem::current_path()).string();
+  ASSERT_EQ(relative.rfind("..", 0), 0u) << relative;
+  std::ofstream(base / "close.txt") << "close\n";
+  testsupport::ProgramRun r = testsupport::KorvaneInProcess(
+      base, {"run", "BrowseARBatch", "--data", relative, "--user", "ADM", "--script", (base / "close.txt").string()});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_TRUE(std::filesystem::exists(folder + "/ARInvBBak.tps"));
+  EXPECT_TRUE(std::filesystem::exists(folder + "/ARDetBBak.tps"));
+  std::filesystem::remove_all(base);
 }
 
 // A file of the list that cannot be opened ends the run before the list

@@ -27,6 +27,9 @@
 #include "platform/dictionary/ARDETB.h"
 #include "platform/dictionary/ARINV.h"
 #include "platform/dictionary/ARINVB.h"
+#include "platform/dictionary/INITEM.h"
+#include "platform/dictionary/INMASTER.h"
+#include "invoices/entry/CommittedQuantity.h"
 #include "platform/dictionary/NETUSER.h"
 #include "platform/dictionary/USERFILE.h"
 #include "platform/runtime/DateTime.h"
@@ -133,13 +136,15 @@ protected:
     return found;
   }
 
-  // The fiscal periods the posted invoices whose numbers are listed were posted in.
+  // The fiscal periods the posted invoices whose numbers are listed were
+  // posted in, with the label the reports show: "2603 03/26".
   std::vector<std::string> periods(const std::vector<std::string>& numbers) {
     std::string invoices = dump("ARINV");
-    std::vector<std::string> no = column(invoices, "InvoiceNo"), period = column(invoices, "FPPosted");
+    std::vector<std::string> no = column(invoices, "InvoiceNo"), period = column(invoices, "FPPosted"),
+                             label = column(invoices, "FPPostedLabel");
     std::vector<std::string> found;
     for (std::size_t i = 0; i < no.size(); ++i) {
-      if (std::find(numbers.begin(), numbers.end(), no[i]) != numbers.end()) found.push_back(period[i]);
+      if (std::find(numbers.begin(), numbers.end(), no[i]) != numbers.end()) found.push_back(period[i] + " " + label[i]);
     }
     return found;
   }
@@ -247,7 +252,7 @@ TEST_F(PostingTest, PostingTheBatchMovesItsInvoicesToThePostedFilesWithOnePostin
   number = number.substr(0, number.find(':'));
   EXPECT_NE(number, "0");
   for (const std::string& row : rows) EXPECT_EQ(row.substr(3), ":1:" + number + ":O") << row;
-  EXPECT_EQ(periods({"996", "997", "998"}), (std::vector<std::string>{"2603", "2603", "2603"}));
+  EXPECT_EQ(periods({"996", "997", "998"}), (std::vector<std::string>{"2603 03/26", "2603 03/26", "2603 03/26"}));
   // The batch kept its IDs, so its invoices went over in one copy.
   EXPECT_EQ(postedOtherwise(unposted, dump("ARINV"), number, true), std::vector<std::string>{});
   EXPECT_EQ(column(dump("ARINVB"), "InvoiceID").size(), 0u);
@@ -266,6 +271,62 @@ TEST_F(PostingTest, PostingTheBatchMovesItsInvoicesToThePostedFilesWithOnePostin
   EXPECT_NE(text.str().find("Posting Alert=0"), std::string::npos) << text.str();
   // The tags are released once posted.
   EXPECT_EQ(column(dump("ARBATCH"), "InUseBy"), (std::vector<std::string>{""}));
+}
+
+// A posted invoice's stock line has sold its goods: the quantity its line
+// held leaves what is committed and what is on hand, where it sold from
+// and of the item; a line that does not relieve inventory moves nothing.
+TEST_F(PostingTest, PostingSellsTheStockItsInvoiceLinesHeld) {
+  const auto quantities = [] {
+    std::vector<Decimal> q;
+    OPEN(INITEM);
+    CLEAR(INITEM);
+    INI.ItemID = "FILTER-2020";
+    INI.LocationID = "MAIN";
+    INI.BinID = "A-01";
+    GET(INITEM, INI.KEYITEMLOCBIN);
+    EXPECT_EQ(ERRORCODE(), 0) << ERROR();
+    q.push_back(INI.QuantityCommitted);
+    q.push_back(INI.QuantityOnHand);
+    CLOSE(INITEM);
+    OPEN(INMASTER);
+    CLEAR(INMASTER);
+    INM.ItemID = "FILTER-2020";
+    GET(INMASTER, INM.KEYITEMID);
+    EXPECT_EQ(ERRORCODE(), 0) << ERROR();
+    q.push_back(INM.QuantityCommitted);
+    q.push_back(INM.QuantityOnHand);
+    CLOSE(INMASTER);
+    return q;
+  };
+  // Invoice 1 sells three filters from MAIN / A-01 and holds them.
+  OPEN(ARDETB);
+  CLEAR(ARDETB);
+  ASSERT_TRUE(ReserveAutoNumber(ARDETB)) << ERROR();
+  const ULONG line = ARDB.DETAILID;
+  CLEAR(ARDETB);
+  ARDB.DETAILID = line;
+  ARDB.INVOICEID = 1;
+  ARDB.ItemID = "FILTER-2020";
+  ARDB.Description = "Pleated filter";
+  ARDB.QUANTITY = Decimal(3);
+  ARDB.RELIEVEINVENTORY = 1;
+  ARDB.LocationID = "MAIN";
+  ARDB.BinID = "A-01";
+  ADD(ARDETB);
+  ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+  CLOSE(ARDETB);
+  std::string failure;
+  OPEN(INITEM);
+  OPEN(INMASTER);
+  ASSERT_TRUE(MoveCommittedQuantity("FILTER-2020", "MAIN", "A-01", Decimal(3), failure)) << failure;
+  CLOSE(INITEM);
+  CLOSE(INMASTER);
+  const std::vector<Decimal> before = quantities();
+  Run r = post("");
+  ASSERT_EQ(r.result.status, 0) << r.result.failure;
+  EXPECT_EQ(quantities(), (std::vector<Decimal>{before[0] - Decimal(3), before[1] - Decimal(3), before[2] - Decimal(3),
+                                                before[3] - Decimal(3)}));
 }
 
 // The posting number is one above the highest on file, and an invoice
@@ -706,7 +767,7 @@ TEST_F(PostingTest, ARunPostsIntoThePeriodOfItsDayAndFailsWhenThatPeriodIsNotOpe
     std::string trace = testsupport::ReadWholeFile(run / "trace.jsonl");
     if (!*c.refusal) {
       EXPECT_EQ(r.status, 0) << r.err << trace;
-      EXPECT_EQ(periods({"996", "997", "998"}), (std::vector<std::string>{"2603", "2603", "2603"}));
+      EXPECT_EQ(periods({"996", "997", "998"}), (std::vector<std::string>{"2603 03/26", "2603 03/26", "2603 03/26"}));
       continue;
     }
     EXPECT_NE(r.status, 0) << trace;

@@ -68,23 +68,27 @@ struct TestLine {
   const char* area = "";
 };
 
+// A line as a row of a spreadsheet that the form pastes: the amount
+// quantity x price, account 4000-00; a line of an item relieves inventory.
+inline std::string pastedRow(const TestLine& l) {
+  std::string row = "\t\t\t\t\t\t\t\t\t\t\t\t\tY\t" + std::string(l.description);
+  if (l.quantity) {
+    Decimal amount = (*Decimal::parse(l.quantity) * *Decimal::parse(l.price)).rounded(2);
+    bool relieves = *l.item != '\0';
+    row = std::string(l.item) + "\t" + l.description + "\t" + l.quantity + "\t" + l.price + "\t" +
+          amount.toString() + "\t4000-00\t" + (relieves ? "Y" : "") + "\t" + l.location + "\t" + l.area +
+          "\t\t\t\t" + (l.taxable ? "Y" : "");
+  }
+  return row;
+}
+
 // The script steps that give the invoice on the form its lines, as a user
-// pastes them from a spreadsheet, a row at a time: the amount quantity x
-// price, account 4000-00; a line of an item relieves inventory.
-// `askedFirst` answers what the form asks on each paste before it tells of
-// the line.
+// pastes them from a spreadsheet, a row at a time. `askedFirst` answers
+// what the form asks on each paste before it tells of the line.
 inline std::string pasteLines(const std::vector<TestLine>& lines, const std::string& askedFirst = "") {
   std::string steps = "select ?SHEET1 1\n";
   for (const TestLine& l : lines) {
-    std::string row = "\t\t\t\t\t\t\t\t\t\t\t\t\tY\t" + std::string(l.description);
-    if (l.quantity) {
-      Decimal amount = (*Decimal::parse(l.quantity) * *Decimal::parse(l.price)).rounded(2);
-      bool relieves = *l.item != '\0';
-      row = std::string(l.item) + "\t" + l.description + "\t" + l.quantity + "\t" + l.price + "\t" +
-            amount.toString() + "\t4000-00\t" + (relieves ? "Y" : "") + "\t" + l.location + "\t" + l.area +
-            "\t\t\t\t" + (l.taxable ? "Y" : "");
-    }
-    steps += "clipboard \"" + row + "\"\npress ?PASTEFROMCLIPBOARD\n" + askedFirst +
+    steps += "clipboard \"" + pastedRow(l) + "\"\npress ?PASTEFROMCLIPBOARD\n" + askedFirst +
              "expect message \"One new line item was created.\"\nanswer 1\n";
   }
   return steps;

@@ -105,6 +105,27 @@ TEST_F(BillingForm, AProgressBillingIsSavedWithTheFiguresOfEachWayIn) {
 
 // The next billing of a batch that repeats inserts shows nothing of the
 // customer of the one saved before it.
+// A job whose contract is as large as a billing's amount can be, billed
+// at 200 %: the amount would not fit, so the figures stay as they were and
+// the save is refused until a percent that fits is typed.
+TEST_F(BillingForm, FiguresPastTheirFieldsAreRefusedAndTheSaveWaitsForOnesThatFit) {
+  sql("UPDATE JCHEADER SET CurrentContract = 999999999999999, Billed = 0 WHERE JobID = '100800'");
+  FormRun r = runBill(1, adding(2, "100800") + R"(type ?ARIB:PERCENTBILLED "200"
+expect message "Total Billings would be 19,999,999,999,999.98, more than it can hold (at most 9,999,999,999,999.99).|The billing's figures stay as they were"
+answer 1
+press ?OK
+expect message "The billing was not saved."
+answer 1
+type ?ARIB:PERCENTBILLED "50"
+press ?OK
+close
+)");
+  ASSERT_EQ(r.status, 0) << r.err << r.trace;
+  std::vector<DumpRow> rows = dump("ARINVB", newInvoiceWhere());
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0]["AMOUNT"], "5000000000000.00");
+}
+
 TEST_F(BillingForm, TheNextBillingOfARepeatingBatchShowsNoCustomer) {
   sql("UPDATE ARBATCH SET REINSERT = 1");
   FormRun r = runBill(1, adding(2, "100800") + "expect field ?CUSTOMERCITYSTATEZIP \"San Antonio, TX 78207\"\n" +

@@ -121,6 +121,19 @@ protected:
     return path;
   }
 
+  // A tab-delimited source of one invoice a customer, a row a line: the
+  // customer, the invoice number, the tax code and the line's amount.
+  static ImportSource rowsPerCustomerSource(const std::string& path) {
+    ImportSource source;
+    source.fileType = 2;
+    source.format = ImportFileFormat::Tab;
+    source.creation = 0;
+    source.dateFormat = "MM/DD/YYYY";
+    source.headerFile = path;
+    source.layout = ReadImportLayout("C00#00x00a00###");
+    return source;
+  }
+
   // The built-in source over a file of H and D records.
   static ImportSource builtInSource(const std::string& path) {
     ImportSource source;

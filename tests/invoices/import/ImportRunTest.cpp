@@ -12,6 +12,7 @@
 #include "invoices/import/ImportWriting.h"
 #include "invoices/import/InvoiceExport.h"
 #include "platform/data/Connection.h"
+#include "platform/data/SqliteEngine.h"
 #include "platform/data/FileManager.h"
 #include "platform/data/Halt.h"
 #include "platform/dictionary/ARTCODE.h"
@@ -85,13 +86,7 @@ TEST_F(ImportTest, OneInvoicePerCustomerGathersTheRowsAndTaxesThemByTheirCode) {
   ADD(ARTCODE);
   ASSERT_EQ(ERRORCODE(), 0) << ERROR();
   CLOSE(ARTCODE);
-  ImportSource source;
-  source.fileType = 2;
-  source.format = ImportFileFormat::Tab;
-  source.creation = 0;
-  source.dateFormat = "MM/DD/YYYY";
-  source.headerFile = writeFile("rows.txt", "17\tA-1\tVT6\t100.00\r\n17\tA-1\tVT6\t100.00\r\n");
-  source.layout = ReadImportLayout("C00#00x00a00###");
+  ImportSource source = rowsPerCustomerSource(writeFile("rows.txt", "17\tA-1\tVT6\t100.00\r\n17\tA-1\tVT6\t100.00\r\n"));
   ImportRun run(source, conversation);
   ASSERT_TRUE(run.read());
   ASSERT_TRUE(run.errors().empty()) << run.errors().front().description;
@@ -307,7 +302,7 @@ TEST_F(ImportTest, ALineTheDatabaseRefusesNamesItsInvoicesLineAndLeavesNothing) 
                                "D,\"\",\"y\",1,20,20,\"4000-00\",\"0\",\"\",\"\",\"0\",\"\"\r\n"
                                "H,42,\"\",03/01/2024,,T,\"Three\",\"\",0,0,,0,\"\",30\r\n"
                                "D,\"\",\"z\",1,30,30,\"4000-00\",\"0\",\"\",\"\",\"0\",\"\"\r\n");
-  sqlite3* db = Connection::of(folder, false, nullptr)->handle();
+  sqlite3* db = Connection::of(folder, false, nullptr)->sqlite()->handle();
   ASSERT_EQ(sqlite3_exec(db,
                          "CREATE TEMP TRIGGER refuse_y BEFORE INSERT ON main.ARDETB WHEN NEW.Description = 'y' "
                          "BEGIN SELECT RAISE(ABORT, 'line refused'); END",

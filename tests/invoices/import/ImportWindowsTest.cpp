@@ -6,7 +6,11 @@
 
 #include "ImportFixture.h"
 #include "platform/dictionary/JCLIMITS.h"
+#include "platform/runtime/DateTime.h"
 #include "platform/runtime/Globals.h"
+#include "platform/runtime/PathMap.h"
+#include "tests/support/OtherStation.h"
+#include "tests/support/ScopedVariable.h"
 
 namespace kv {
 namespace {
@@ -22,7 +26,7 @@ protected:
     for (FILEMANAGER* file : managers()) file->Open();
     return result;
   }
-  void builtInSourceOver(const std::string& path) {
+  void builtInSourceOver(const std::string& path, const char* layout = "C00###") {
     OPEN(JCLIMITS);
     if (ERRORCODE() == ErrorCode::FileNotFound) {
       CREATE(JCLIMITS);
@@ -33,7 +37,7 @@ protected:
     JCL.LIMITID = 1;
     JCL.REPORT = ImportSourceKind;
     JCL.ReportTitle = BuiltInSourceName;
-    JCL.ImportLayout = "C00###";  // a changed layout is put back on opening
+    JCL.ImportLayout = layout;  // a changed layout is put back on opening
     JCL.JOBTO = "MM/DD/YYYY";
     JCL.PRINTORDER = "C";
     JCL.SKIP = 1;
@@ -72,12 +76,81 @@ TEST_F(ImportWindowsTest, ThePreviewListsTheRefusedRowsAndImportWritesTheRest) {
   std::vector<ARINVBRecord> invoices = invoicesOf(batch);
   ASSERT_EQ(invoices.size(), 1u);
   EXPECT_EQ(CLIP(invoices[0].InvoiceNo.view()), "W1");
+  // The import ends saying what the batch received.
+  std::vector<std::string> told;
+  for (const TraceRecord& record : result.shown) {
+    if (record.kind == "notice") told.push_back(record.toJson());
+  }
+  EXPECT_EQ(told, std::vector<std::string>{
+                      R"({"kind":"notice","caption":"Invoices Imported","text":"1 invoice imported, 10.00."})"});
   OPEN(JCLIMITS);
   CLEAR(JCLIMITS);
   JCL.LIMITID = 1;
   GET(JCLIMITS, JCL.KEYLIMITID);
   EXPECT_EQ(CLIP(JCL.ImportLayout.view()), BuiltInLayout);
   CLOSE(JCLIMITS);
+}
+
+// The steps that import the built-in source's file into batch 901, the
+// question of contents imported before answered as given.
+std::string importSteps(const std::string& answerToAgain = "") {
+  std::string steps = "fetch ARBATCH KEYBATCHID \"901\"\nwindow \"Import AR Invoices\"\nselect ?SOURCELIST 1\n"
+                      "press ?PREVIEWBUTTON\npress ?IMPORT\n";
+  if (!answerToAgain.empty()) {
+    steps += "expect message \"These contents were imported on 3/16/2026 by JD, from " +
+             std::string("again.txt") +
+             ".|An exported file carries no invoice numbers: importing it again bills each of its invoices a "
+             "second time.||Do you want to import it again?\"\nanswer \"" +
+             answerToAgain + "\"\n";
+  }
+  return steps;
+}
+
+// An exported file imported a second time, as after a crash that left the
+// user unsure, asks first: No imports nothing, Yes imports it again.
+TEST_F(ImportWindowsTest, ContentsImportedBeforeAreImportedAgainOnlyWhenTheUserSaysSo) {
+  putCustomer(42, "Answer Supply");
+  clock::fixToday(DATE(3, 16, 2026));
+  builtInSourceOver("again.txt");
+  writeFile("again.txt", "H,42,\"W1\",03/01/2024,,T,\"One\",\"\",0,0,,0,\"\",10\r\n"
+                         "D,\"\",\"x\",1,10,10,\"4000-00\",\"0\",\"\",\"\",\"0\",\"\"\r\n");
+  Run first = runClosed("ImportARInv", importSteps() + "expect closed 1\n");
+  ASSERT_EQ(first.result.status, 0) << first.result.failure;
+  ASSERT_EQ(invoicesOf(batch).size(), 1u);
+  Run declined = runClosed("ImportARInv", importSteps("No") + "press ?CLOSE\n");
+  EXPECT_EQ(declined.result.status, 0) << declined.result.failure;
+  EXPECT_EQ(invoicesOf(batch).size(), 1u);
+  Run again = runClosed("ImportARInv", importSteps("Yes") + "expect closed 1\n");
+  EXPECT_EQ(again.result.status, 0) << again.result.failure;
+  EXPECT_EQ(invoicesOf(batch).size(), 2u);
+  clock::fixToday(0);
+}
+
+// Invoice files another station holds locked: the import says so once,
+// that no invoice was imported, and writes nothing.
+TEST_F(ImportWindowsTest, LockedInvoiceFilesAreToldOnceAndNothingIsImported) {
+  putCustomer(42, "Answer Supply");
+  builtInSourceOver("locked.txt", BuiltInLayout);
+  writeFile("locked.txt", "H,42,\"W1\",03/01/2024,,T,\"One\",\"\",0,0,,0,\"\",10\r\n"
+                          "D,\"\",\"x\",1,10,10,\"4000-00\",\"0\",\"\",\"\",\"0\",\"\"\r\n");
+  testsupport::ScopedVariable shortWait("KORVANE_LOCK_WAIT", "0.2");
+  for (FILEMANAGER* file : managers()) file->Close();
+  CloseIdleConnections();
+  kv::testing::OtherStation station(folder);
+  station.lock();
+  Run r = run("ImportARInv", 0, importSteps() +
+                                    "expect message \"File Is Already Locked|The invoice files are in use.|No "
+                                    "invoice was imported.\"\nanswer 1\npress ?CLOSE\n");
+  station.release();
+  for (FILEMANAGER* file : managers()) file->Open();
+  EXPECT_NE(r.result.status, 0);
+  std::vector<std::string> messages = r.messages();
+  ASSERT_EQ(messages.size(), 1u) << r.trace();
+  const std::string& told = messages.front();
+  std::size_t first = told.find("o invoice was imported");
+  ASSERT_NE(first, std::string::npos) << told;
+  EXPECT_EQ(told.find("o invoice was imported", first + 1), std::string::npos) << told;
+  EXPECT_TRUE(invoicesOf(batch).empty());
 }
 
 TEST_F(ImportWindowsTest, AReadOnlyUserIsRefusedAndTheBuiltInSourcesCannotBeDeleted) {
@@ -124,6 +197,27 @@ TEST_F(ImportWindowsTest, TheExportTellsOfPrePaidInvoicesAndThatItIsDone) {
                                         "press ?CANCEL\n");
   EXPECT_TRUE(result.result.status == 0) << result.result.failure;
   EXPECT_TRUE(std::filesystem::exists(path));
+}
+
+// A Windows-style name is mapped as every file name is: "C:" is the folder
+// c of the drives folder, and ".." never steps out of it. The message names
+// the file written.
+TEST_F(ImportWindowsTest, AnExportToADriveNameIsWrittenWhereDriveNamesLiveAndNamed) {
+  const std::filesystem::path drive = PathMap::process().roots().drives / "c";
+  std::filesystem::create_directories(drive);
+  const std::filesystem::path written = drive / "x.txt";
+  Run result = runClosed("ExportARInv", "fetch ARBATCH KEYBATCHID \"901\"\n"
+                                        "window \"Accounts Receivable Invoice Export\"\n"
+                                        "type ?FILENAME \"C:\\\\..\\\\x.txt\"\n"
+                                        "uncheck ?PREVIEWFILE\n"
+                                        "press ?PROCEED\n"
+                                        "expect message \"The invoices are in " + written.string() + ".\"\n"
+                                        "answer 1\n"
+                                        "press ?CANCEL\n");
+  EXPECT_TRUE(result.result.status == 0) << result.result.failure;
+  EXPECT_TRUE(std::filesystem::exists(written)) << written;
+  EXPECT_FALSE(std::filesystem::exists(std::filesystem::current_path() / "C:\\..\\x.txt"));
+  std::filesystem::remove_all(drive);
 }
 
 TEST_F(ImportWindowsTest, TheNewJobQuestionProposesANameAndWantsOne) {

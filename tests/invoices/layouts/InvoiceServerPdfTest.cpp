@@ -15,6 +15,10 @@
 #include "platform/dictionary/ARINVB.h"
 #include "platform/runtime/DateTime.h"
 #include "tests/invoices/entry/InvoiceFormFixture.h"
+#include "platform/dictionary/USERFILE.h"
+#include "platform/kits/MailSettings.h"
+#include "platform/reportengine/ReportMailer.h"
+#include "tests/support/MailServerFixture.h"
 #include "tests/support/PdfTestSupport.h"
 
 namespace kv::testing {
@@ -120,6 +124,31 @@ protected:
     return r;
   }
 
+  // The steps that answer the mail's confirmation with Send and read where
+  // the message went: the outbox folder of the test.
+  std::string sentToOutbox() const {
+    return "expect message \"To: \"\nanswer 1\nexpect message \"written to the outbox folder|" +
+           (root / "outbox").string() + "|for your mail program\"\nanswer 1\n";
+  }
+
+  // ADM sends through the mail server on 127.0.0.1 at `port`.
+  void mailThroughServer(int port) {
+    open(USERFILE);
+    CLEAR(USERFILE);
+    USR.USERID = "ADM";
+    GET(USERFILE, USR.KEYUSERID);
+    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+    USR.EMAILSERVERTYPE = "SMTP";
+    USR.EMAILSERVER = "127.0.0.1";
+    USR.EMAILPORT = static_cast<USHORT>(port);
+    USR.EMAILADDRESS = "dana@firm.com";
+    USR.EMAILTLS = 0;
+    USR.EMAILSSL = 0;
+    PUT(USERFILE);
+    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+    close(USERFILE);
+  }
+
   std::vector<std::filesystem::path> outbox() const {
     std::vector<std::filesystem::path> mails;
     if (!std::filesystem::exists(root / "outbox")) return mails;
@@ -177,7 +206,7 @@ TEST_F(InvoiceServerPdf, OneInvoiceMailedFromThePreviewGoesToItsCustomer) {
   // and Proceed keeps that one.
   FormRun r = runServer(
       "global GLO:PRINTPREVIEW \"1\"\nglobal DECIMALVARIABLE \"3501.9\"\npreview email\nwindow \"Select Email Recipient(s)\"\n"
-      "expect rows ?RECIPIENTLIST 4\npress ?PROCEED\n");
+      "expect rows ?RECIPIENTLIST 4\npress ?PROCEED\n" + sentToOutbox());
   ASSERT_EQ(r.status, 0) << r.err << r.trace;
   std::vector<std::filesystem::path> mails = outbox();
   ASSERT_EQ(mails.size(), 1u) << r.trace;
@@ -192,7 +221,7 @@ TEST_F(InvoiceServerPdf, OneInvoiceMailedFromThePreviewGoesToItsCustomer) {
 TEST_F(InvoiceServerPdf, OneInvoiceMailedToTwoChosenRecipientsReachesBoth) {
   FormRun r = runServer(
       "global GLO:PRINTPREVIEW \"1\"\nglobal DECIMALVARIABLE \"3501.9\"\npreview email\nwindow \"Select Email Recipient(s)\"\n"
-      "select ?RECIPIENTLIST 2 column 1\npress ?PROCEED\n");
+      "select ?RECIPIENTLIST 2 column 1\npress ?PROCEED\n" + sentToOutbox());
   ASSERT_EQ(r.status, 0) << r.err << r.trace;
   std::vector<std::filesystem::path> mails = outbox();
   ASSERT_EQ(mails.size(), 1u) << r.trace;
@@ -207,7 +236,7 @@ TEST_F(InvoiceServerPdf, OneInvoiceMailedToTwoChosenRecipientsReachesBoth) {
 TEST_F(InvoiceServerPdf, SeparateMessagesGiveEachChosenRecipientItsOwn) {
   FormRun r = runServer(
       "global GLO:PRINTPREVIEW \"1\"\nglobal DECIMALVARIABLE \"3501.9\"\npreview email\nwindow \"Select Email Recipient(s)\"\n"
-      "select ?RECIPIENTLIST 2 column 1\ncheck ?SEPARATEEMAILS\npress ?PROCEED\n");
+      "select ?RECIPIENTLIST 2 column 1\ncheck ?SEPARATEEMAILS\npress ?PROCEED\n" + sentToOutbox());
   ASSERT_EQ(r.status, 0) << r.err << r.trace;
   std::vector<std::filesystem::path> mails = outbox();
   ASSERT_EQ(mails.size(), 2u) << r.trace;
@@ -223,6 +252,40 @@ TEST_F(InvoiceServerPdf, SeparateMessagesGiveEachChosenRecipientItsOwn) {
   }
   std::sort(reached.begin(), reached.end());
   EXPECT_EQ(reached, (std::vector<std::string>{"kessler", "ray"}));
+}
+
+// Through the user's mail server: the confirmation names the recipient
+// and the subject before anything is sent, and the message afterwards says
+// the mail went through that server.
+TEST_F(InvoiceServerPdf, AnInvoiceMailedThroughTheUsersServerIsShownBeforeAndToldAfter) {
+  testsupport::MailServer server(root / "mail", "plain");
+  ASSERT_TRUE(server.running());
+  mailThroughServer(server.port());
+  // As the program does when it starts the library.
+  InstallSmtpReportMailer();
+  FormRun r = runServer(
+      "global GLO:PRINTPREVIEW \"1\"\nglobal DECIMALVARIABLE \"3501.9\"\npreview email\nwindow \"Select Email Recipient(s)\"\n"
+      "press ?PROCEED\n"
+      "expect message \"To: Ray Abbott <ray@abbottmech.com>|Subject: Invoice from Redstone Builders Supply|Attached: \"\n"
+      "answer \"Send\"\n"
+      "expect message \"E-mailed to Ray Abbott <ray@abbottmech.com>|through your mail server 127.0.0.1.\"\nanswer 1\n");
+  SetMailSender({});
+  ASSERT_EQ(r.status, 0) << r.err << r.trace;
+  std::vector<nlohmann::json> got = server.messages();
+  ASSERT_EQ(got.size(), 1u) << r.trace;
+  EXPECT_EQ(got[0]["subject"], "Invoice from Redstone Builders Supply");
+  EXPECT_TRUE(outbox().empty());
+}
+
+// Cancel at the confirmation sends nothing and tells nothing more.
+TEST_F(InvoiceServerPdf, AMailCancelledAtItsConfirmationSendsNothing) {
+  FormRun r = runServer(
+      "global GLO:PRINTPREVIEW \"1\"\nglobal DECIMALVARIABLE \"3501.9\"\npreview email\nwindow \"Select Email Recipient(s)\"\n"
+      "press ?PROCEED\nexpect message \"Send this e-mail now?\"\nanswer \"Cancel\"\n");
+  ASSERT_EQ(r.status, 0) << r.err << r.trace;
+  EXPECT_TRUE(outbox().empty());
+  EXPECT_EQ(r.trace.find("Email Report\",\"text\":\"E-mailed"), std::string::npos);
+  EXPECT_EQ(r.trace.find("outbox folder"), std::string::npos) << r.trace;
 }
 
 }  // namespace InvoiceServerPdfTestInternal

@@ -20,6 +20,7 @@
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Procedures.h"
 #include "platform/ui/DocumentOpener.h"
+#include "platform/ui/FileDialogStart.h"
 #include "tests/support/PdfTestSupport.h"
 #include "tests/frame/ReportFrameFixture.h"
 #include "tests/support/KorvaneProgram.h"
@@ -316,7 +317,12 @@ TEST_F(DesignedInvoiceFormTest, MailsThePdfOnlyWhenTheRunHasOneCustomer) {
   PUT(ARCUST);
   ThisThreadPrintRun().InvoiceEmailSubject = "Your invoice";
   ASSERT_TRUE(CallProcedure("PrintARBillQZ"));
-  for (const auto& m : user.messages) ADD_FAILURE() << m.text;
+  // The recipient and the subject first, then where the mail went.
+  ASSERT_EQ(user.messages.size(), 2u);
+  EXPECT_EQ(user.messages[0].text.find("To: "), 0u) << user.messages[0].text;
+  EXPECT_NE(user.messages[0].text.find("ap@baker.example>|Subject: Your invoice|"), std::string::npos)
+      << user.messages[0].text;
+  EXPECT_NE(user.messages[1].text.find("written to the outbox folder"), std::string::npos) << user.messages[1].text;
   std::vector<std::filesystem::path> mailed = filesIn(outbox);
   ASSERT_EQ(mailed.size(), 1u);
   std::ifstream in(mailed[0]);
@@ -385,7 +391,11 @@ TEST_F(DesignedFormRecipients, TheRecipientWindowDecidesWhoIsMailed) {
   user.previewAnswer = PreviewAnswer::Email;
   user.pressInWindow["Select Email Recipient(s)"] = "?PROCEED";
   ASSERT_TRUE(CallProcedure("PrintARBillQZ"));
-  for (const auto& m : user.messages) ADD_FAILURE() << m.text;
+  ASSERT_EQ(user.messages.size(), 2u);
+  EXPECT_EQ(user.messages[0].caption, "Email Report");
+  EXPECT_EQ(user.messages[0].text.find("To: Baker Supply <ap@baker.example>|Subject: Your invoice|"), 0u)
+      << user.messages[0].text;
+  EXPECT_NE(user.messages[1].text.find("written to the outbox folder"), std::string::npos) << user.messages[1].text;
   int recipientWindows = 0;
   for (const TraceRecord& window : shown.ofKind("window"))
     recipientWindows += window.toJson().find("Select Email Recipient(s)") != std::string::npos ? 1 : 0;
@@ -395,7 +405,9 @@ TEST_F(DesignedFormRecipients, TheRecipientWindowDecidesWhoIsMailed) {
   for (const std::filesystem::path& file : filesIn(outbox)) std::filesystem::remove(file);
   std::filesystem::remove(pdfFolder / "run.pdf");
   user.pressInWindow["Select Email Recipient(s)"] = "?CANCEL";
+  user.messages.clear();
   ASSERT_TRUE(CallProcedure("PrintARBillQZ"));
+  EXPECT_TRUE(user.messages.empty()) << "nothing to confirm";
   EXPECT_TRUE(filesIn(outbox).empty());
   EXPECT_TRUE(std::filesystem::exists(pdfFolder / "run.pdf"));
   EXPECT_EQ(EMAILME, 0);
@@ -421,7 +433,9 @@ expect rows ?RECIPIENTLIST 3
 expect row ?RECIPIENTLIST 1 "~Checkon.ico	Baker Supply	ap@baker.example	Main Contact"
 expect row ?RECIPIENTLIST 3 "~Checkoff.ico	Dee Fox	dee@baker.example	Clerk"
 select ?RECIPIENTLIST 3 column 1
-)S") + c.separate + " ?SEPARATEEMAILS\npress ?PROCEED\n");
+)S") + c.separate +
+                                                         " ?SEPARATEEMAILS\npress ?PROCEED\nexpect message \"To: \"\nanswer \"Send\"\n"
+                                                         "expect message \"written to the outbox folder\"\nanswer 1\n");
     ASSERT_EQ(run.result.status, 0) << c.separate << run.result.failure;
     EXPECT_EQ(mailedAddresses(), c.mailed) << c.separate;
     for (const std::filesystem::path& file : filesIn(outbox))
@@ -443,7 +457,7 @@ TEST_F(DesignedInvoiceFormTest, ThePdfOptionsNameThePdfAndSayWhetherItOpens) {
   const std::string other = (pdfFolder / "other.pdf").string();
   const Case cases[] = {
       {"renamed, not opened",
-       "preview pdf\nwindow \"PDF Options\"\nexpect field ?PDFFILENAME \"" + (pdfFolder / "run.pdf").string() +
+       "preview pdf\nwindow \"PDF Options\"\nexpect field ?PDFFILENAME \"" + SaveDialogStart((pdfFolder / "run.pdf").string()) +
            "\"\ntype ?PDFFILENAME \"" + other + "\"\nuncheck ?OPENAFTER\npress ?OK\n",
        "other.pdf", false},
       {"opened", "preview pdf\nwindow \"PDF Options\"\npress ?OK\n", "run.pdf", true},

@@ -45,9 +45,10 @@ protected:
   void SetUp() override {
     InvoiceFormTest::SetUp();
     if (HasFatalFailure()) return;
-    temp = root / "tmp";
+    // Workbooks go to "Korvane" in the user's documents folder.
+    temp = root / "documents" / "Korvane";
     std::filesystem::create_directories(temp);
-    tempVariable.emplace("TMPDIR", temp.string());
+    tempVariable.emplace("XDG_DOCUMENTS_DIR", temp.parent_path().string());
     UserID = "ADM";
     SetDocumentOpenerDefault(DocumentOpenerKind::Record);
     ensure(ARINVPRT);

@@ -91,6 +91,7 @@ TEST_F(VoidPostingTest, AnInvoiceVoidPostsTheReversingInvoiceAndSettlesThePair) 
   EXPECT_EQ(Decimal(reversal.Tax1), money("-32.00"));
   EXPECT_EQ(reversal.InvoiceNo.str(), "A-97701");
   EXPECT_EQ(reversal.FPPosted, 2603);
+  EXPECT_EQ(reversal.FPPostedLabel.str(), "03/26") << "the aging's Fiscal Period column shows it";
   EXPECT_EQ(reversal.Posted, 1);
   EXPECT_EQ(reversal.InvoiceDate, TODAY());
   EXPECT_TRUE(reversal.TaxTransactionCode.empty());
@@ -234,6 +235,7 @@ TEST_F(VoidPostingTest, AReceiptVoidReopensTheInvoicesItPaidByWhatItPaidThem) {
   EXPECT_EQ(reversal.VOIDNOTE.str(), "Voids Receipt#: 975001");
   EXPECT_EQ(reversal.DESCRIPTION.str(), "bounced");
   EXPECT_EQ(reversal.FPPosted, 2603);
+  EXPECT_EQ(reversal.FPPostedLabel.str(), "03/26");
   EXPECT_GT(reversal.ReceiptNumber, 975001u);
 
   ARINVRecord first = invoice(97801), second = invoice(97802);

@@ -12,6 +12,7 @@
 #include "VoidingFixture.h"
 #include "invoices/voiding/VoidRun.h"
 #include "invoices/voiding/VoidingOptions.h"
+#include "platform/dictionary/GLFISCAL.h"
 #include "platform/dictionary/NETUSER.h"
 #include "platform/dictionary/USERFILE.h"
 #include "platform/runtime/Ini.h"
@@ -142,7 +143,30 @@ TEST_F(VoidRunTest, AnInvoiceOfAClosedPeriodMarksThePostingAndIsStillVoidedIntoT
   EXPECT_EQ(batchListsOpened, 0);
 }
 
-TEST_F(VoidRunTest, TheClosedPeriodMarkTakesLockedAndClosedPeriodsOnly) {
+// A period is open when its status says so ("O") or says nothing; any
+// other status marks the posting, and a period the ledger does not keep
+// marks nothing.
+TEST_F(VoidRunTest, TheClosedPeriodMarkTakesEveryPeriodNotMarkedOpen) {
+  struct Case {
+    USHORT period;
+    const char* status;
+    const char* mark;
+  };
+  const Case cases[] = {{2701, "O", ""}, {2702, "", ""}, {2703, "L", "!"}, {2704, "C", "!"}, {2705, "X", "!"}};
+  OPEN(GLFISCAL);
+  for (const Case& c : cases) {
+    CLEAR(GLFISCAL);
+    GLF.FiscalPeriod = c.period;
+    GLF.Status = c.status;
+    ADD(GLFISCAL);
+    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+  }
+  CLOSE(GLFISCAL);
+  ULONG id = 97730;
+  for (const Case& c : cases) {
+    addPostedInvoice(++id, "1.00", "0.00", c.period);
+    EXPECT_EQ(ClosedPeriodMark(VoidKind::Invoices, {id}), c.mark) << "status \"" << c.status << "\"";
+  }
   addPostedInvoice(97714, "1.00", "0.00", 2602);
   addPostedInvoice(97715, "1.00", "0.00", 2603);
   addPostedInvoice(97716, "1.00", "0.00", 4711);

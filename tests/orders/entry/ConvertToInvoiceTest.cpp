@@ -206,10 +206,14 @@ protected:
     CLOSE(ORDETAIL);
   }
 
-  Run convert(const std::string& extra = "") {
+  // The bundle, none of whose components has shipped, billed when asked.
+  static constexpr const char* BillTheBundle =
+      "expect message \"Bundle Item KIT-A in a quantity of 1 has not been filled\"\nanswer \"&Yes\"\n";
+
+  Run convert(const std::string& answers = BillTheBundle) {
     return run("ConvertToInvoice", 0,
                "fetch ORHEADER KEYORDERID \"50\"\nwindow \"Converting a Sales Order to an Invoice\"\n"
-               "select ?MOD:BATCHID 1\npress ?PROCEED\n" + extra + "expect closed 1\n");
+               "select ?MOD:BATCHID 1\npress ?PROCEED\n" + answers + "expect closed 1\n");
   }
 };
 
@@ -251,7 +255,7 @@ TEST_F(ConvertToInvoiceTest, TheSavedInvoiceBillsWhatWasShippedAndTheOrderRecord
   EXPECT_EQ(order().Billed, 1);
 
   ship(Line, 10);
-  Run second = convert();
+  Run second = convert("");
   ASSERT_EQ(second.result.status, 0) << second.result.failure << second.trace();
   invoices = batchInvoices();
   ASSERT_EQ(invoices.size(), 2u);
@@ -308,7 +312,7 @@ TEST_F(ConvertToInvoiceTest, ACancelledInvoiceLeavesNothingBehind) {
 TEST_F(ConvertToInvoiceTest, ASetUpThatCannotBeReadMakesNoInvoice) {
   ProcedureStandIn form("UpdateARInv", SaveInvoiceForm);
   FailNext(SYSTEMS, FileOperation::Read, ErrorCode::DriverError, "10", "disk I/O error");
-  Run r = convert("expect message \"disk I/O error (10) Getting Systems\"\nanswer 1\n");
+  Run r = convert(std::string(BillTheBundle) + "expect message \"disk I/O error (10) Getting Systems\"\nanswer 1\n");
   ClearFaults();
   EXPECT_NE(r.result.status, 0) << r.trace();
   EXPECT_NE(r.result.failure.find("Getting Systems"), std::string::npos) << r.result.failure;
@@ -402,6 +406,46 @@ answer "&No"
   EXPECT_EQ(bundle().INVOICEID, 0u);
 }
 
+// The order's freight and miscellaneous charges go on the first invoice
+// made from it, not again on the invoice of its second shipment.
+TEST_F(ConvertToInvoiceTest, FreightAndMiscChargesGoOnTheFirstInvoiceOnly) {
+  OPEN(ORHEADER);
+  CLEAR(ORHEADER);
+  ORH.ORDERID = Order;
+  GET(ORHEADER, ORHEADERRecord::KEYORDERID);
+  ORH.SHIPPING = money("15.00");
+  ORH.OTHER = money("5.00");
+  PUT(ORHEADER);
+  ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+  CLOSE(ORHEADER);
+  ProcedureStandIn form("UpdateARInv", SaveInvoiceForm);
+  Run first = convert();
+  ASSERT_EQ(first.result.status, 0) << first.result.failure << first.trace();
+  ship(Line, 10);
+  Run second = convert("");
+  ASSERT_EQ(second.result.status, 0) << second.result.failure << second.trace();
+  std::vector<ARINVBRecord> invoices = batchInvoices();
+  ASSERT_EQ(invoices.size(), 2u);
+  EXPECT_EQ(Decimal(invoices[0].FREIGHT), money("15.00"));
+  EXPECT_EQ(Decimal(invoices[0].MISCCHARGE), money("5.00"));
+  EXPECT_TRUE(Decimal(invoices[1].FREIGHT).isZero());
+  EXPECT_TRUE(Decimal(invoices[1].MISCCHARGE).isZero());
+  EXPECT_EQ(Decimal(invoices[1].AMOUNT), money("54.13"));  // 4 widgets of 12.50 and their 6.25 % and 2.00 % tax
+}
+
+// A bundle none of whose components has shipped is billed only when the
+// user says so: "No" leaves it unbilled for a later invoice.
+TEST_F(ConvertToInvoiceTest, ABundleNothingOfWhichShippedIsBilledOnlyWhenAsked) {
+  ProcedureStandIn form("UpdateARInv", SaveInvoiceForm);
+  Run r = convert("expect message \"Bundle Item KIT-A in a quantity of 1 has not been filled\"\nanswer \"&No\"\n");
+  ASSERT_EQ(r.result.status, 0) << r.result.failure << r.trace();
+  std::vector<ARINVBRecord> invoices = batchInvoices();
+  ASSERT_EQ(invoices.size(), 1u);
+  for (const ARDETBRecord& line : invoiceLines(invoices[0].InvoiceID)) EXPECT_NE(line.ItemID.str(), "KIT-A");
+  EXPECT_EQ(bundle().INVOICEID, 0u);
+  EXPECT_EQ(order().Billed, 0);
+}
+
 class ConvertWithoutCustomer : public ConvertToInvoiceTest {
 protected:
   void SetUp() override {
@@ -427,6 +471,8 @@ select ?MOD:BATCHID 1
 press ?PROCEED
 window "Customer Does Not Exist"
 press ?OK
+expect message "has not been filled"
+answer "&Yes"
 expect closed 1
 )");
   ASSERT_EQ(picked.result.status, 0) << picked.result.failure << picked.trace();
@@ -456,6 +502,8 @@ select ?MOD:BATCHID 1
 press ?PROCEED
 window "Customer Does Not Exist"
 press ?OK
+expect message "has not been filled"
+answer "&Yes"
 expect message "The customer was not added."
 answer 1
 press ?CANCEL
@@ -506,6 +554,8 @@ type ?CUSTLOOKUP "Smithey"
 press ?OK
 expect message "Are you sure you wish to assign the new invoice to customer 900 - Smithey Supply?"
 answer "&Yes"
+expect message "has not been filled"
+answer "&Yes"
 expect closed 1
 )");
   ASSERT_EQ(r.result.status, 0) << r.result.failure << r.trace();
@@ -525,6 +575,8 @@ press ?INVOICE
 window "Converting"
 select ?MOD:BATCHID 1
 press ?PROCEED
+expect message "has not been filled"
+answer "&Yes"
 expect message "The invoice has been successfully added to batch 4."
 answer 1
 press ?CLOSE

@@ -185,6 +185,27 @@ expect closed 1
   EXPECT_EQ(orderStatus(), 3);
 }
 
+// A line whose 3 shipped came without shipment rows (entered so, or made
+// before shipments were kept) is shipped in full once tagged: the 7 left
+// ship, and the line shows all 10 shipped, as the fulfilment list does.
+TEST_F(OrderFulfilment, ATaggedLineIsShippedInFullWhateverItsShipmentsAddUpTo) {
+  addLine(3);
+  OPEN(ORSHIP);
+  EMPTY(ORSHIP);
+  CLOSE(ORSHIP);
+  Run r = run("FulfillOrder", 2, R"(fetch ORHEADER KEYORDERID "60"
+press ?TagFilled
+expect row ?FILLLIST 1 "~Full.ico"
+press ?OK
+)");
+  ASSERT_EQ(r.result.status, 0) << r.result.failure;
+  EXPECT_EQ(shipments(), (std::vector<double>{7}));
+  const ORDETAILRecord filled = line();
+  EXPECT_DOUBLE_EQ(filled.QUANTITYSHIPPED, 10.0);
+  EXPECT_DOUBLE_EQ(filled.QUANTITYBACKORDERED, 0.0);
+  EXPECT_EQ(filled.Status, 2);
+}
+
 // A place missing or not on file fills nothing; Cancel keeps the status.
 TEST_F(OrderFulfilment, ALineWithoutAGoodPlaceIsNotFilled) {
   addLine(0, "MAIN", "Z-99");

@@ -176,6 +176,7 @@ protected:
     addLine(9002, 90, 0, "JOBVALVE", "1200M001", 2, "50.00");
     addLine(9003, 90, 0, "", "", 0, "0.00", "Deliver to the back door");
     addLine(9004, 90, 0, "", "1300L", 3, "90.00");
+    addLine(9005, 90, 0, "", "", 1, "25.00");
     addLine(9006, 0, 901, "JOBPIPE", "1200M001", 4, "8.00");
     CLOSE(ORDETAIL);
     openMade(ORASHD);
@@ -183,6 +184,7 @@ protected:
     ORA.ASSEMBLYID = 901;
     ORA.ORDERID = 90;
     ORA.ITEMID = "KIT-A";
+    ORA.AMOUNT = money("12.00");
     ADD(ORASHD);
     ASSERT_EQ(ERRORCODE(), 0) << ERROR();
     CLOSE(ORASHD);
@@ -285,13 +287,15 @@ protected:
 // The whole road: the order's lines summed by key, each costed at its own
 // item (10 x 1.50, 2 x 12.00 and the component's 4 x 1.50: 45.00; the
 // service line of an unknown cost at its amount), the offered job ID, and
-// the job with its budget lines and note.
+// the job with its budget lines and note. The contract is what the order
+// sells for: 40.00, 50.00, 90.00, the 25.00 line without a cost code and
+// the bundle's 12.00.
 TEST_F(OrderJobs, AnOrderBecomesAJobWithItsBudgetAndNotes) {
   Run r = run("BrowseOrder", 0, std::string(OrderRow) + R"(press ?CREATEJOB
 window "Create a New Job"
 expect field ?JCH:JobID "J-0012"
 expect field ?JCH:JobName "Boiler room refit"
-expect field ?JCH:CurrentContract "188.00"
+expect field ?JCH:CurrentContract "217.00"
 press ?PROCEED
 expect message "Job number J-0012 has successfully|been created."
 answer 1
@@ -304,8 +308,8 @@ press ?CLOSE
   ASSERT_TRUE(jobOnFile("J-0012", job));
   EXPECT_EQ(CLIP(job.JobName.view()), "Boiler room refit");
   EXPECT_EQ(job.CustomerID, 1u);
-  EXPECT_EQ(Decimal(job.CurrentContract), money("188.00"));
-  EXPECT_EQ(Decimal(job.OriginalContract), money("188.00"));
+  EXPECT_EQ(Decimal(job.CurrentContract), money("217.00"));
+  EXPECT_EQ(Decimal(job.OriginalContract), money("217.00"));
   EXPECT_EQ(CLIP(job.CompletionStatus.view()), "E");
   EXPECT_EQ(CLIP(job.IncomeControl.view()), "4000-00");
   EXPECT_EQ(job.Active, 1);

@@ -20,6 +20,7 @@
 #include "frame/PrintRunGuard.h"
 #include "orders/entry/QuoteCopy.h"
 #include "platform/data/FileStatements.h"
+#include "platform/dictionary/ARCUST.h"
 #include "platform/dictionary/ORHEADER.h"
 #include "platform/dictionary/ORQHEAD.h"
 #include "platform/dictionary/SYSTEMS.h"
@@ -29,6 +30,7 @@
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/PathMap.h"
 #include "platform/runtime/Procedures.h"
+#include "platform/runtime/Strings.h"
 #include "tests/customers/ShipToFixture.h"
 #include "tests/support/ProcedureStandIn.h"
 
@@ -216,6 +218,73 @@ press ?CLOSE
   EXPECT_EQ(ticket.calls.load(), 1);
 }
 
+// The locator sent to an order the list hides (SO-1003, billed and filled
+// in full) lands on the next one, SO-1004; the first action says the order
+// asked for is not listed, rather than fall on SO-1004; told, the
+// highlighted order is the one the next action works on. The order form's
+// print question can be cancelled.
+TEST_F(OrderLists, AnOrderTheListHidesIsToldNotListedAndNoOtherOrderIsActedOn) {
+  std::atomic<long long> handed{0};
+  FormStandIn order("PrintOrder", 1, [&handed] { handed.store(Decimal(DECIMALVARIABLE).toInt64()); });
+  FormStandIn form("UpdateOrder", 1);
+  Run r = run("BrowseOrder", 0, R"(window "Sales Orders"
+type ?LOCATOR "SO-1003"
+expect row ?BROWSE:1 3 "SO-1004"
+press ?DELETE
+expect message "Sales Order SO-1003 is not in the list: an order billed and filled in full is listed only with|Include Fully Billed Orders ticked."
+answer 1
+expect field ?LOCATOR ""
+press ?PRINTORDER
+expect message "for |the highlighted order, or for multiple orders?"
+answer "&Cancel"
+press ?PRINTORDER
+expect message "for |the highlighted order, or for multiple orders?"
+answer "&Highlighted"
+press ?CLOSE
+)");
+  EXPECT_EQ(r.result.status, 0) << r.result.failure << r.trace();
+  EXPECT_EQ(form.calls.load(), 0) << "no order was deleted in SO-1003's place";
+  EXPECT_EQ(order.calls.load(), 1) << "not on Cancel";
+  EXPECT_EQ(handed.load(), 4);
+}
+
+// An order that Create Invoice bills and fills in full leaves the list:
+// the next action on the list says so, rather than fall on the order that
+// took its row.
+TEST_F(OrderLists, AnOrderThatLeavesTheListIsNotPrintedInAnothersPlace) {
+  FormStandIn convert("ConvertToInvoice", 1, [] {
+    ORH.Billed = 2;
+    ORH.Status = 3;
+    PUT(ORHEADER);
+    InvoiceAddedFlag = 1;
+  });
+  FormStandIn order("PrintOrder", 1);
+  OPEN(ORHEADER);
+  CLEAR(ORHEADER);
+  ORH.ORDERID = 2;
+  GET(ORHEADER, ORHEADERRecord::KEYORDERID);
+  ORH.Status = 3;
+  PUT(ORHEADER);
+  ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+  CLOSE(ORHEADER);
+  Run r = run("BrowseOrder", 0, R"(window "Sales Orders"
+select ?BROWSE:1 2
+expect row ?BROWSE:1 2 "SO-1002"
+press ?INVOICE
+expect message "ONLY for |the fulfilled line items."
+answer "&Proceed"
+expect message "The invoice has been successfully added to batch"
+answer 1
+expect row ?BROWSE:1 2 "SO-1004"
+press ?PRINTORDER
+expect message "Sales Order SO-1002 is not in the list"
+answer 1
+press ?CLOSE
+)");
+  EXPECT_EQ(r.result.status, 0) << r.result.failure << r.trace();
+  EXPECT_EQ(order.calls.load(), 0);
+}
+
 TEST_F(OrderLists, AFullyBilledOrderIsNotInvoicedAgain) {
   FormStandIn convert("ConvertToInvoice", 1);
   Run r = run("BrowseOrder", 0, R"(select ?BROWSE:1 1
@@ -297,6 +366,58 @@ press ?CLOSE
   EXPECT_EQ(r.result.status, 0) << r.result.failure;
   EXPECT_EQ(saved.calls.load(), 1);
   EXPECT_EQ(quoteStatus(1), 2);
+}
+
+// A quote without a customer asks to make one: Yes adds a customer of type
+// "O" from the quote's bill-to block with the company's default terms, and
+// the order is made for it; No makes the order without one.
+TEST_F(OrderLists, AQuoteWithoutACustomerMakesOneWhenAsked) {
+  OPEN(ORQHEAD);
+  CLEAR(ORQHEAD);
+  ORQH.QUOTEID = 5;
+  GET(ORQHEAD, ORQHEADRecord::KEYQUOTEID);
+  ORQH.CustName = "Walk-in Welding";
+  ORQH.CustAdd1 = "9 Forge Lane";
+  ORQH.CustCity = "Ames";
+  PUT(ORQHEAD);
+  ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+  CLOSE(ORQHEAD);
+  std::atomic<ULONG> customer{99};
+  FormStandIn form("UpdateOrder", 2, [&customer] { customer.store(ORQH.CUSTOMERID); });
+  Run declined = run("BrowseQuote", 0, R"(type ?LOCATOR "Q-505"
+press ?CREATEORDER
+expect message "Walk-in Welding does not yet have a record in the customer database.  Do you wish to create a customer record at this time?"
+answer "&No"
+press ?CLOSE
+)");
+  ASSERT_EQ(declined.result.status, 0) << declined.result.failure << declined.trace();
+  EXPECT_EQ(customer.load(), 0u);
+  Run made = run("BrowseQuote", 0, R"(type ?LOCATOR "Q-505"
+press ?CREATEORDER
+expect message "Walk-in Welding does not yet have a record"
+answer "&Yes"
+press ?CLOSE
+)");
+  ASSERT_EQ(made.result.status, 0) << made.result.failure << made.trace();
+  ASSERT_NE(customer.load(), 0u);
+  EXPECT_EQ(form.calls.load(), 2);
+  OPEN(ORQHEAD);
+  CLEAR(ORQHEAD);
+  ORQH.QUOTEID = 5;
+  GET(ORQHEAD, ORQHEADRecord::KEYQUOTEID);
+  EXPECT_EQ(ORQH.CUSTOMERID, customer.load());
+  CLOSE(ORQHEAD);
+  OPEN(ARCUST);
+  CLEAR(ARCUST);
+  ARC.CustomerID = customer.load();
+  GET(ARCUST, ARC.KEYCUSTOMERID);
+  EXPECT_EQ(ERRORCODE(), 0) << ERROR();
+  EXPECT_EQ(CLIP(ARC.CustomerName.view()), "Walk-in Welding");
+  EXPECT_EQ(CLIP(ARC.Address.view()), "9 Forge Lane");
+  EXPECT_EQ(ARC.Type.str(), "O");
+  EXPECT_EQ(ARC.PriceLevel, 1);
+  EXPECT_EQ(CLIP(ARC.DueTerms.view()), "Net 30");
+  CLOSE(ARCUST);
 }
 
 TEST_F(OrderLists, ThePriceQuoteIsPrintedByItsID) {

@@ -106,6 +106,9 @@ protected:
     SYS.NextOrderNumber = order;
     SYS.AutoQuoteNumbers = 1;
     SYS.NextQuoteNumber = quote;
+    // These tests number without the demo's "SO-" and "Q-".
+    SYS.OrderNumberPrefix = "";
+    SYS.QuoteNumberPrefix = "";
     SYS.CostingMethod = "";
     PUT(SYSTEMS);
     CLOSE(SYSTEMS);
@@ -669,13 +672,15 @@ expect message "ONLY for the fulfilled line items."
 answer "Proceed"
 select ?MOD:BATCHID 1
 press ?PROCEED
+expect message "has not been filled"
+answer "&Yes"
 expect message "The invoice has been successfully added to batch "
 answer 1
 press ?Fulfillment
 window "Fulfilling an Order"
 expect rows ?FILLLIST 5
 press ?Cancel
-window "Update the ORHeader File"
+window "Changing a Sales Order"
 press ?Cancel
 expect closed 2
 )");
@@ -818,6 +823,77 @@ expect closed 1
     EXPECT_EQ(static_cast<long long>(ORH.ORDERID), seen.document);
     EXPECT_EQ(company().NextOrderNumber, before.NextOrderNumber + 1) << "the number was taken once";
   }
+}
+
+// The order form opened on its own, to change an order, is titled by the
+// company's name for its orders and prints on the company's layout: it
+// reads the company set-up itself.
+TEST_F(OrderForm, TheFormOpenedOnItsOwnReadsTheCompanysTitleAndLayout) {
+  setUp([](SYSTEMSRecord& s) {
+    s.OrderFormTitle = "Work Order";
+    s.OrderFormat = "Pellard";
+  });
+  testsupport::ProcedureStandIn printer("PrintOrderPellard", nullptr);
+  Run r = run("UpdateOrder", 2, R"(fetch ORHEADER KEYORDERID "2"
+window "Changing a Work Order"
+press ?Print
+press ?Cancel
+)");
+  ASSERT_EQ(r.result.status, 0) << r.result.failure << r.trace();
+  EXPECT_EQ(printer.calls.load(), 1);
+}
+
+// A new order and a new quote ship to the address above, and each takes
+// the terms of the customer chosen.
+TEST_F(OrderForm, ANewDocumentShipsToTheAddressAboveWithTheCustomersTerms) {
+  OPEN(ARCUST);
+  CLEAR(ARCUST);
+  ARC.CustomerID = 900;
+  GET(ARCUST, ARC.KEYCUSTOMERID);
+  ARC.DueTerms = "Net 15";
+  PUT(ARCUST);
+  ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+  CLOSE(ARCUST);
+  Run order = run("UpdateOrder", 1, R"(expect value ORH:SHIPTOSAME "1"
+type ?ENTEREDCUSTOMER "900"
+expect field ?ORH:Terms "Net 15"
+press ?Cancel
+)");
+  ASSERT_EQ(order.result.status, 0) << order.result.failure << order.trace();
+  Run quote = run("UpdateQuote", 1, R"(expect value ORQH:SHIPTOSAME "1"
+type ?ENTEREDCUSTOMER "900"
+expect field ?ORQH:Terms "Net 15"
+press ?Cancel
+)");
+  ASSERT_EQ(quote.result.status, 0) << quote.result.failure << quote.trace();
+}
+
+// The company's numbers keep the text they start with: the demo's next
+// order and quote numbers, past its own SO-1010 and Q-509, come after
+// "SO-" and "Q-", and saving takes them.
+TEST_F(OrderForm, ANewNumberKeepsTheCompanysPrefix) {
+  setUp([](SYSTEMSRecord& s) {
+    s.NextOrderNumber = 1011;
+    s.OrderNumberPrefix = "SO-";
+    s.NextQuoteNumber = 510;
+    s.QuoteNumberPrefix = "Q-";
+  });
+  Run order = run("UpdateOrder", 1, R"(expect field ?ORH:OrderNumber "SO-1011"
+type ?ORH:CustName "Walk-In Customer"
+press ?OK
+expect message "No line items have been entered."
+answer "&Yes"
+expect field ?ORH:OrderNumber "SO-1012"
+press ?Cancel
+)");
+  ASSERT_EQ(order.result.status, 0) << order.result.failure << order.trace();
+  EXPECT_TRUE(readOrder("SO-1011"));
+  Run quote = run("UpdateQuote", 1, R"(expect field ?ORQH:QuoteNumber "Q-510"
+press ?Cancel
+)");
+  ASSERT_EQ(quote.result.status, 0) << quote.result.failure << quote.trace();
+  EXPECT_EQ(company().NextOrderNumber, 1012u);
+  EXPECT_EQ(company().NextQuoteNumber, 510u);
 }
 
 TEST_F(OrderForm, PrintAsksBeforeAReprintAndRefusesAReadOnlyUser) {

@@ -19,6 +19,7 @@
 #include "platform/dictionary/ORQPHEAD.h"
 #include "platform/expression/Bindings.h"
 #include "platform/reportbuilder/FormCheck.h"
+#include "platform/reportbuilder/FormFile.h"
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Procedures.h"
 #include "tests/support/PdfTestSupport.h"
@@ -225,6 +226,30 @@ TEST(DemoOrderForms, EveryNameTheFormsUseIsBound) {
     EXPECT_EQ(RunFormCheck({"check", (folder / "forms" / file).string()}, out, err), 0)
         << file << "\n" << out.str() << err.str();
   }
+  std::filesystem::remove_all(folder);
+}
+
+// Every form the demo company keeps prints its flowing bands (the lines)
+// in an area of the page below its page header and above its page footer,
+// never over its own letterhead.
+TEST(DemoOrderForms, TheLinesPrintBelowTheLetterheadOfEveryDemoForm) {
+  const std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / "demo-form-areas";
+  std::filesystem::remove_all(folder);
+  kv::testsupport::CopyDemoCompany(folder.string());
+  int forms = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(folder / "forms")) {
+    if (entry.path().extension() != ".rpt") continue;
+    ++forms;
+    SCOPED_TRACE(entry.path().filename().string());
+    const FormDefinition form = LoadFormFile(entry.path().string());
+    for (const FormBand& band : form.bands) {
+      if (band.kind != FormBandKind::PageHeader && band.kind != FormBandKind::PageFooter) continue;
+      ASSERT_TRUE(form.areaY.has_value()) << "no area for the lines beside a page band";
+      if (band.kind == FormBandKind::PageHeader) EXPECT_GE(*form.areaY, band.y + band.height);
+      else EXPECT_LE(*form.areaY + *form.areaHeight, band.y);
+    }
+  }
+  EXPECT_GE(forms, 2);
   std::filesystem::remove_all(folder);
 }
 

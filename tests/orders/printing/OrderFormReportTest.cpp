@@ -359,5 +359,46 @@ TEST_F(OrderFormReportTest, TheWorkOrderFormPrintsTheFirmsLetterheadAndTheCustom
   EXPECT_TRUE(std::filesystem::exists(pdfFolder / "Sales Order.pdf")) << ::testing::PrintToString(filesIn(pdfFolder));
 }
 
+// The horizontal rules of a page that run across the work order's line box
+// (from 0.4 in, 7.75 in long), below its heading.
+int lineBoxRules(const std::string& file) {
+  int rules = 0;
+  pages::PageReadResult read = pages::readPageFile(file);
+  if (!read) return rules;
+  pages::PageState state(*read.page);
+  const double toThousandths = 1000.0 / read.page->unitsPerInch;
+  std::optional<pages::Point> from;
+  for (const pages::PageRecordAt& record : read.page->records) {
+    if (const auto* move = std::get_if<pages::MoveTo>(&record.record)) from = move->to;
+    if (const auto* to = std::get_if<pages::LineTo>(&record.record); to && from) {
+      const double y = state.pageY(from->y) * toThousandths;
+      const double length = (state.pageX(to->to.x) - state.pageX(from->x)) * toThousandths;
+      if (from->y == to->to.y && length > 7700 && y > 6500 && y < 9200) ++rules;
+    }
+    state.apply(record.record);
+  }
+  return rules;
+}
+
+// The work order's fixed parts: the firm's logo and remit-to address, the
+// other charges, the labour box and the job cost summary, and the line box
+// with its fifteen ruled lines; its column headings whole.
+TEST_F(OrderFormReportTest, TheWorkOrderFormCarriesItsFixedParts) {
+  IniFile settings(root / "settings" / "zunar.INI");
+  const std::string logo = (kv::testsupport::sourceDir() / "docs" / "screenshots" / "shipto-list.png").string();
+  ASSERT_TRUE(settings.put("WorkOrderForm", "Logo", logo)) << settings.lastError();
+  ASSERT_TRUE(settings.put("WorkOrderForm", "RemitTo", "PO Box 88, Dayton OH 45401")) << settings.lastError();
+  print("PrintOrderPellard", 7);
+  ASSERT_EQ(user.keptPages.size(), 1u);
+  const std::string page = dump();
+  for (const char* part : {"Remit to:", "PO Box 88, Dayton OH 45401", "EQUIP. USED      X", "MILEAGE          X",
+                           "TOTAL OTHER", "ELECTRICIAN", "RATE", "AMOUNT", "TOTAL LABOR", "Developed Gross Profit",
+                           "% - Gross Profit/Price", "] SUPPLIER ", "] UNIT PRICE ", "] EXTENSION"}) {
+    EXPECT_TRUE(contains(page, part)) << part << "\n" << page;
+  }
+  EXPECT_EQ(pictureHeights(user.keptPages[0]), std::vector<int>{590}) << "the firm's logo";
+  EXPECT_EQ(lineBoxRules(user.keptPages[0]), 16) << "the heading bar and fifteen ruled lines";
+}
+
 }  // namespace OrderFormReportTestInternal
 }  // namespace kv::testing

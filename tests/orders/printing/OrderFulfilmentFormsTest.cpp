@@ -315,6 +315,33 @@ TEST_F(OrderFulfilmentFormsTest, AnOrderNotOnFilePrintsNothing) {
   EXPECT_TRUE(contains(messageTexts().back(), "excluded the one record")) << ::testing::PrintToString(messageTexts());
 }
 
+// A pick ticket of an order whose lines have all shipped, and a packing
+// slip of one whose lines are all invoiced, have nothing to print: they
+// say why, print no empty form and leave the count alone; a run of many
+// orders passes such an order over.
+TEST_F(OrderFulfilmentFormsTest, AFormWithNothingLeftToPrintSaysWhy) {
+  line({.item = "WHOLE", .quantity = 5, .status = 2, .shipped = 5});
+  std::string dump = print("PrintPickTicket", 7);
+  EXPECT_TRUE(user.keptPages.empty()) << dump;
+  EXPECT_EQ(messageTexts().back(),
+            "Every line of Sales Order SO-1007 has been shipped or invoiced:|its pick ticket has nothing left to pick.");
+  EXPECT_EQ(stored(7).PickTicketCount, 0);
+  dump = print("PrintPackSlip", 7);
+  EXPECT_TRUE(contains(dump, "Desc WHOLE")) << dump;
+
+  CLEAR(ORDETAIL);
+  ORD.DETAILID = detail_;
+  GET(ORDETAIL, ORDETAILRecord::KEYDETAILID);
+  ORD.Status = 3;
+  PUT(ORDETAIL);
+  ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+  dump = print("PrintPackSlip", 7);
+  EXPECT_TRUE(user.keptPages.empty()) << dump;
+  EXPECT_EQ(messageTexts().back(),
+            "Every line of Sales Order SO-1007 has been invoiced:|its packing slip has no lines to print.");
+  EXPECT_EQ(stored(7).PackSlipCount, 1);
+}
+
 // A count that cannot be written is told; the pages stand as printed.
 TEST_F(OrderFulfilmentFormsTest, ACountThatCannotBeSavedIsTold) {
   line({.item = "WHOLE", .quantity = 5, .status = 2, .shipped = 5});

@@ -174,7 +174,6 @@ TEST_F(DumpAndDemoTest, WrongRequestsSayWhy) {
       {{"NOSUCHFILE"}, 2, "no data file is labelled 'NOSUCHFILE'"},
       {{}, 2, "name a data file"},
       {{"ARCUST", "--where"}, 2, "lacks its value"},
-      {{"ARCUST"}, 1, "File Not Found (2)"},
       {{"TLINE", "--where", "TLI:Nothing = 1"}, 1, "(801)"},
   };
   openNew(TLINE);
@@ -189,6 +188,27 @@ TEST_F(DumpAndDemoTest, WrongRequestsSayWhy) {
     EXPECT_EQ(run.status, c.status) << run.err;
     EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err;
   }
+}
+
+// A file the company declares but has not created yet is as good as empty:
+// its heading and no records, and a note on standard error; a folder that
+// holds no company at all is still an error.
+TEST_F(DumpAndDemoTest, AFileNotCreatedYetDumpsItsHeadingAlone) {
+  openNew(TLINE);
+  CLOSE(TLINE);
+  Run notMade = dump({"ARCUST", "--data", folder.string()});
+  EXPECT_EQ(notMade.status, 0) << notMade.err;
+  std::vector<std::string> rows = lines(notMade.out);
+  ASSERT_EQ(rows.size(), 1u) << notMade.out;
+  EXPECT_EQ(rows[0].rfind("CustomerID\tExternalID\t", 0), 0u) << rows[0];
+  EXPECT_NE(notMade.err.find("ARCust has no records yet"), std::string::npos) << notMade.err;
+
+  std::filesystem::path empty = folder / "no-company";
+  std::filesystem::create_directories(empty);
+  Run noCompany = dump({"ARCUST", "--data", empty.string()});
+  EXPECT_EQ(noCompany.status, 1);
+  EXPECT_TRUE(noCompany.out.empty()) << noCompany.out;
+  EXPECT_NE(noCompany.err.find("File Not Found (2)"), std::string::npos) << noCompany.err;
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "platform/data/Connection.h"
+#include "platform/data/SqliteEngine.h"
 
 namespace kv::testing {
 namespace {

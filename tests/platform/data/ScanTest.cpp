@@ -13,6 +13,7 @@
 #include "platform/data/ScanMatchingFields.h"
 #include "platform/data/SqlText.h"
 #include "platform/runtime/Strings.h"
+#include "platform/data/SqliteEngine.h"
 #include "tests/platform/data/DataFixture.h"
 #include "tests/platform/data/TestFiles.h"
 
@@ -640,7 +641,8 @@ TEST_F(ScanInTransaction, AFieldsScanThatSQLiteSortsHandsEachRecordItsOwnFields)
   };
   ROLLBACK();
   otherProgram("DROP INDEX " + QuoteIdentifier(sql::indexName(TLINE, TLINERecord::KEYDAYDESC.index)));
-  std::string plan = queryPlan(sql::positionsByLeadingComponents(TLINE, TLINERecord::KEYDAYDESC.index, 0));
+  std::string plan =
+      queryPlan(sql::positionsByLeadingComponents(SqliteDialect(), TLINE, TLINERecord::KEYDAYDESC.index, 0));
   ASSERT_NE(plan.find("TEMP B-TREE"), std::string::npos) << plan;
   const FieldsRead fields{&TLI.Code, &TLI.Day};
   for (const Case& c : cases) {

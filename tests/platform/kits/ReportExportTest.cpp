@@ -1,6 +1,7 @@
 #include "tests/platform/kits/SiblingTestSupport.h"
 
 #include "platform/runtime/Globals.h"
+#include "platform/runtime/UserFolders.h"
 #include "platform/runtime/WriteFailures.h"
 #include "platform/kits/ZunMisc.h"
 
@@ -34,7 +35,8 @@ TEST_F(ReportExportTest, WritesEveryRowToTheChosenFile) {
   EXPECT_EQ(read(driver.fileAnswer),
             "Customer\tInvoice\tAmount\r\nCaf\xC3\xA9 Nord\tINV-1\t1,234.50\r\n\r\nReport Parameters:\r\n");
   ASSERT_EQ(driver.asked.size(), 1u);
-  EXPECT_EQ(driver.asked[0].fileName, "ARInvPrt.txt");
+  // The dialog starts where the user keeps files, not in the program's folder.
+  EXPECT_EQ(driver.asked[0].fileName, (DocumentsFolder() / "ARInvPrt.txt").string());
   EXPECT_TRUE(driver.asked[0].save);
   EXPECT_EQ(shown.texts("file", "path"), std::vector<std::string>{driver.fileAnswer});
 }

@@ -3,13 +3,16 @@
 // by a question while the others go on.
 #include <QLineEdit>
 #include <QMenu>
+#include <QFontMetrics>
 #include <QMessageBox>
 #include <QPushButton>
 
 #include "DesktopFixture.h"
+#include "platform/qt/Dialogs.h"
 #include "platform/expression/Bindings.h"
 #include "platform/runtime/Message.h"
 #include "platform/ui/Events.h"
+#include "platform/ui/UiSession.h"
 #include "platform/ui/Window.h"
 
 namespace kv::desktop {
@@ -63,6 +66,32 @@ TEST_F(DesktopDialogs, AMessageBoxIsAnsweredThroughItsButton) {
   QTest::mouseClick(buttonCaptioned(box, QStringLiteral("Yes")), Qt::LeftButton);
   ASSERT_TRUE(waitFor([this] { return finished(); }));
   EXPECT_EQ(answer, Button::YES);
+}
+
+// A file saved is told in a box that waits for nobody: the procedure goes on
+// while it shows the path.
+TEST_F(DesktopDialogs, AFileSavedIsToldWithItsPathWhileTheProcedureGoesOn) {
+  start([] { TellFileSaved("The PDF file", "/home/dana/Documents/Aging - All Customers.pdf"); });
+  ASSERT_TRUE(waitFor([this] { return finished(); })) << "the procedure did not wait for the box";
+  QMessageBox* box = nullptr;
+  ASSERT_TRUE(waitFor([&] { return (box = shownWidget<QMessageBox>("notice")) != nullptr; }));
+  EXPECT_EQ(box->windowTitle(), QStringLiteral("File Saved"));
+  EXPECT_EQ(box->text(), QStringLiteral("The PDF file is saved as:\n/home/dana/Documents/Aging - All Customers.pdf"));
+  EXPECT_NE(buttonCaptioned(box, QStringLiteral("Open Folder")), nullptr);
+  delete box;
+}
+
+// A short message under a longer caption is wide enough for the caption,
+// which a narrow box would cut off in its title bar ("Process Comple").
+TEST_F(DesktopDialogs, AMessageBoxIsWideEnoughForItsCaption) {
+  MessageRequest request;
+  request.text = "Done.";
+  request.caption = "The Merge Process Is Complete";
+  request.icon = "Asterisk";
+  std::unique_ptr<QMessageBox> box(makeMessageBox(request, nullptr));
+  QFont bold = box->font();
+  bold.setBold(true);
+  EXPECT_GE(box->sizeHint().width(), QFontMetrics(bold).horizontalAdvance(box->windowTitle()) + 60);
 }
 
 struct ButtonCase {

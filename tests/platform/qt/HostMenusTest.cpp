@@ -1,10 +1,12 @@
-// The host window's menus: one menu for each part of the system with the
-// windows a person opens there, named by their titles; the forms, pick
-// lists and questions other windows open, and the routines without a window
-// of their own, stand on none.
+// The host window's menus: one menu for each kind of work in the office with
+// its jobs in the office's words; the forms, pick lists and questions other
+// windows open (docs/desktop.md names them), and the routines without a
+// window of their own, stand on none.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <set>
 #include <string>
@@ -14,6 +16,7 @@
 #include "platform/runtime/Procedures.h"
 #include "platform/runtime/Strings.h"
 #include "platform/ui/Layout.h"
+#include "tests/support/TestEnvironment.h"
 
 namespace kv::desktop {
 namespace {
@@ -48,129 +51,118 @@ std::set<std::string> exportedWindows() {
 }
 
 // The exported windows that another window opens, for the record or the
-// tagged batches it hands over, or as its question, pick list or progress.
-const std::set<std::string> openedByAnotherWindow{
-    // by the customer list and form
-    "BROWSEARSHIPTO", "PICKBILLING", "UPDATEAPLIENCUST", "UPDATEARCCARD", "UPDATEARCUST", "UPDATEARSHIPTO",
-    // by the batch list, the invoice forms and the print driver
-    "ARINVOICEEMAILSELECT", "ARINVOICESPREADSHEET", "AVALARAINTERFACE", "BROWSEARPROOFLIMITS", "DATECHANGELIMITS",
-    "EDITBYREF",
-    "EMAILINVOICES", "LIMITPRINTINVOICES", "LIMITREPRINTINVOICES", "MERGEINVOICES", "SETUPEMAILMESSAGE",
-    "SELECTINVBILL", "SELECTUPBBATCH", "TAXBREAKOUT", "UPDATEARBILL", "UPDATEARINV", "UPDATEARINVC",
-    "UPDATEEMAILINVOICEQ",
-    // by the receipts list, the receipt forms and the reconciliation
-    "BROWSEARRECEIPTPROOFLIMITS", "CONFIRMOVERPAYMENT", "CONFIRMRECONCILE", "EXPORTPOSTEDRECEIPTS", "GETCASHCOUNT",
-    "OPENINVOICESEARCH", "RECONCILEARRECPT", "SELECTDEPOSITTICKET", "SELECTGLBATCH", "SELECTRECTYPE",
-    "UPDATEARBATCHR", "UPDATEARMISCRECEIPTWARNING", "UPDATEARMISCRECPT", "UPDATEARRECPT", "UPDATERECEIPTITEM",
-    // by the report and statement format lists
-    "BROWSESALESREPQ", "EMAILSTATEMENTS", "FILLPAYSTATUSFLAG", "GETSTATEMENTDATE", "LISTARAGINGHISTORY",
-    "PRINTARSTATEMENTSPREADSHEET", "UPDATEEMAILQ",
-    // by the invoice and receipt forms' card button, and the card form
-    "CARDMESSAGE", "GETVOICEAUTH", "PROCESSCARDTRANSACTION", "PROCESSCARDTRANSACTION4", "UPDATECSAUTHB",
-    // by the customer form and the receipt forms: the card gateway's window
-    "PROCESSCARDTRANSACTION5",
-    // by the sale screen's gift-card menu and the sale total's gift tender
-    "GETCARDAMOUNT", "PROCESSGIFTCARD", "PROCESSGIFTCARDCIP",
-    // by the card procedures: the device server's window and the saved-card choice
-    "PROCESSCARDTRANSACTION2", "SELECTCREDITCARD",
-    // the developer's gateway test windows, run by name where the set-up allows
-    "POSTTOURL", "PROCESSCARDTRANSACTION3",
-    // by the job billing lists
-    "EDITBILLINGTRANSACTIONS", "JOBBILLINGDETAIL",
-    // by the unit-price billing run
-    "SELECTUPBAPBATCH",
-    // by the batch list's import and export, the import window and its source form
-    "ASKNEWJOB", "BROWSECUSTTABLE", "BROWSEERRQUE", "EXPORTARINV", "IMPORTARINV", "UPDATEARINVIMPORT",
-    "UPDATECUSTTABLE",
-    // by the order and quote forms
-    "EDITSHIPTO", "UPDATESONOTES", "UPDATEORDERDETAIL", "UPDATEQUOTEDETAIL", "DISPLAYHISTORYQ",
-    // by the order list and the order form's Create Invoice
-    "CONVERTTOINVOICE", "PICKCUSTOMER",
-    // by the order and quote forms' line lists: bundles and their components
-    "UPDATEORASHD", "UPDATEORQASHD", "UPDATEORDETA", "UPDATEORQDETA",
-    // by the order list and the order form's Fulfillment, and by each other;
-    // the list of all shipments is exported for the order desk's other programs
-    "FULFILLORDER", "FULFILLORDERDETAIL", "FULFILLORDERSHIPDETAIL", "BROWSEFULFILLORDERDETAIL",
-    // by the order list's Shipping
-    "SHIPPINGSWITCHBOARD",
-    // by the order and quote lists' Create Job, and the order list's Create POs
-    "CREATEJOB", "PREVIEWPURCHASEORDERS",
-    // by the customer form (and by each other: an order made from a quote)
-    "UPDATEORDER", "UPDATEQUOTE",
-    // by the draw job list, the draw form and the draw history
-    "UPDATEAIA", "UPDATEAIAPHASE", "UPDATEAMOUNTS", "BROWSEJCBILLHD", "ATTACHINVOICETODRAW",
-    // by the stored-material picker of a draw posting, and by the job-cost
-    // library's draw windows
-    "PICKSTOREDMATERIALSPARTIAL", "BILLSTOREDMATERIALS",
-    // by the draw printouts' mail step and the draw form's envelope button
-    "DRAWEMAILSELECT", "PRINTDRAWENVELOPE",
-    // by the contact lists, the groups window and the templates list, the
-    // customer list and form (the send window) and the contact manager
-    // (import and export)
-    "UPDATECMMASTER", "UPDATECMACT", "SEARCHCONTACT", "UPDATECMGROUP", "UPDATECMLETTER", "SETMARGINS",
-    "UPDATECMEMAIL", "SENDMESSAGE", "IMPORTCONTACTS", "EXPORTCONTACTS",
-    // by the register history and the customer form, by a sale line, and
-    // by the register's item search; the sale screen by the register list
-    "VIEWCSHEADER", "GETSERIALNUMBERS", "PICKINITEM", "PICKINMASTEREDIT", "UPDATECSHEADER",
-    "TOTALSALE", "ADJUSTDRAWERFLOAT", "VIEWCASHDRAWER",
-    // by the sale screen: its line form, its item search and its recall
-    "UPDATECSDETAIL", "PICKINMASTER", "RECALLSALE",
-    // by the sale screen's void and the header form it deletes through; the
-    // register and user pick lists by the history format form and the drawer
-    // window; the receipt lines preview by the receipt routines
-    "VOIDSALE", "UPDATECSHEADBALIAS", "SELECTREGISTER", "SELECTUSER", "DISPLAYRECEIPT",
-    // by the voiding window and its options
-    "SELECTRBATCH", "UPDATEINVOICELIMITS",
-};
+// tagged batches it hands over, or as its question, pick list or progress:
+// the first column of the table under "Windows that no menu opens" in
+// docs/desktop.md, in upper case.
+std::set<std::string> openedByAnotherWindow() {
+  std::ifstream in(testsupport::sourceDir() / "docs" / "desktop.md");
+  std::set<std::string> names;
+  std::string line;
+  bool inList = false;
+  while (std::getline(in, line)) {
+    if (line.rfind("#", 0) == 0) inList = line == "### Windows that no menu opens";
+    if (!inList || line.rfind("| `", 0) != 0) continue;
+    std::string cell = line.substr(1, line.find('|', 1) - 1);
+    for (std::size_t open = cell.find('`'); open != std::string::npos; open = cell.find('`', open)) {
+      std::size_t close = cell.find('`', open + 1);
+      names.insert(UPPER(cell.substr(open + 1, close - open - 1)));
+      open = close + 1;
+    }
+  }
+  return names;
+}
 
-TEST(HostMenus, OneMenuForEachPartWithTheWindowsAPersonOpensByTheirTitles) {
+TEST(HostMenus, EachKindOfWorkHasAMenuOfItsJobsInTheOfficesWords) {
   EXPECT_EQ(menuLines(HostMenus()),
             (std::vector<std::string>{
-                "Customers: BrowseARCust=Customer Entry, DeactivateCustomers=Deactivate Customers,",
-                "Invoices: BrowseTMBilling=Time & Material Job Billings,",
-                "Batches: BrowseARBatch=Accounts Receivable Invoices, FinanceChargeBill=Finance Charge Billing,",
-                "Receipts: BrowseARRecpt=Receipts Entry,",
-                "Posted Receipts: ReconcileBrowse=Reconcile Posted Receipts, "
-                "Unreconcile=Unreconcile Posted Receipts from Posted Invoices,",
-                "Reports: BrowseARAgingLimits=AR Aging & History Reports, BrowseARAsOfLimits=AR Open AS-OF Report, "
-                "BrowseARCustomerListLimits=Customer Listings, BrowseARTaxLimits=A/R Tax Report, "
-                "BrowseARJobStatLimits=Job Status Report,",
-                "Statements: BrowseARStatementLimits=Customer Statements,",
-                "Cards: ProcessCardBatch=Credit Card Batch Summary, "
-                "ReviewCreditCardTransactions=Credit Card Transaction Review,",
-                "Job Billing: BrowseAutoJob=Auto Billing Job Selection, GenerateTimeBilling=Time Billing, "
-                "BrowseUPB=Unit Price Billing Job Selection,",
-                "Draws: BrowseAIA=Contractor Draw Job Selection, BrowsePhaseTotalLimits=Draw Phase Status Report,",
-                "Contacts: BrowseCMMasterAct=Contacts / Activities, BrowseCMMaster=Contacts, "
-                "BrowseCMGroup=Communicate with Groups, BrowseCMLetter=Messages, SetupEmail=Server Information, "
-                "BrowseContactListing=Contact Listings,",
-                "Point of Sale: PointOfSale=Select a Cash Register, BrowseCSBatch=Cash Register Transactions, "
-                "BrowseCSHeader=Cash Register History, "
-                "BrowseCSHistoryLimits=Cash Sales History Listing,",
-                "Sales Orders: BrowseOrder=Sales Orders, BrowseQuote=Price Quotes, BrowseOrderListLimits=Sales Order "
-                "Listing, BrowseQuoteListLimits=Price Quote Listing, BrowseBackorderListLimits=Backorder Listing,",
-                "Utilities: BrowseInvoiceVoid=Automatic Invoice/Receipt Voiding,",
+                "&Customers: BrowseARCust=&Customers, DeactivateCustomers=&Deactivate Customers,",
+                "&Invoices: BrowseARBatch=&Enter, Print and Post Invoices, BrowseARBatch=&Import Invoices, "
+                "FinanceChargeBill=&Finance Charges, BrowseInvoiceVoid=&Void Invoices,",
+                "&Receipts: BrowseARRecpt=&Enter Receipts, ReconcileBrowse=&Reconcile Posted Receipts, "
+                "Unreconcile=&Unreconcile Posted Receipts, BrowseInvoiceVoid=&Void Receipts, "
+                "ProcessCardBatch=Close the Card &Batch, ReviewCreditCardTransactions=Review &Card Payments,",
+                "&Orders: BrowseOrder=Sales &Orders, BrowseQuote=Price &Quotes, BrowseOrderListLimits=Sales Order "
+                "&Listing, BrowseQuoteListLimits=Price Quote L&isting, BrowseBackorderListLimits=&Backorder Listing,",
+                "&Point of Sale: PointOfSale=&Cash Register, BrowseCSBatch=Register &Transactions, "
+                "BrowseCSHeader=Register &History, BrowseCSHistoryLimits=Cash Sales History &Listing,",
+                "&Draws: BrowseAIA=&Contractor Draws, BrowsePhaseTotalLimits=Draw &Phase Status Report,",
+                "&Job Billing: BrowseAutoJob=Bill Jobs from Their &Costs, GenerateTimeBilling=Bill &Time, "
+                "BrowseUPB=&Unit-Price Billing, BrowseTMBilling=Time and &Material Billings,",
+                "Co&ntacts: BrowseCMMasterAct=Contacts and &Activities, BrowseCMMaster=&Contacts, "
+                "BrowseCMGroup=Communicate with &Groups, BrowseCMLetter=Letter and E-mail &Templates, "
+                "BrowseContactListing=Contact &Listings,",
+                "R&eports: BrowseARAgingLimits=&Aging and History, BrowseARAsOfLimits=&Open as of a Past Day, "
+                "BrowseARStatementLimits=Customer &Statements, BrowseARCustomerListLimits=Customer &Lists and "
+                "Labels, BrowseARTaxLimits=Sales &Tax, BrowseARJobStatLimits=&Job Status,",
+                "&Setup: SetupEmail=&E-mail Server,",
             }));
+}
+
+// Each entry names the window it opens by its title, and says what is done
+// there.
+TEST(HostMenus, EachEntryKnowsItsWindowsTitleAndWhatToDoThere) {
+  std::map<std::string, std::string> windows;
+  for (const MenuGroup& group : HostMenus()) {
+    for (const MenuEntry& entry : group.entries) {
+      windows[entry.procedure] = entry.window;
+      EXPECT_FALSE(entry.tip.empty()) << entry.caption;
+    }
+  }
+  EXPECT_EQ(windows["BrowseARBatch"], "Accounts Receivable Invoices");
+  EXPECT_EQ(windows["BrowseARRecpt"], "Receipts Entry");
+  EXPECT_EQ(windows["BrowseTMBilling"], "Time & Material Job Billings");
+  EXPECT_EQ(windows["BrowseInvoiceVoid"], "Automatic Invoice/Receipt Voiding");
+}
+
+// Within a menu no two jobs share an accelerator, and no two menus do.
+TEST(HostMenus, NoTwoEntriesOfAMenuAndNoTwoMenusShareAnAccelerator) {
+  auto accelerator = [](const std::string& caption) {
+    std::size_t amp = caption.find('&');
+    return amp == std::string::npos || amp + 1 >= caption.size() ? '\0'
+                                                                 : static_cast<char>(std::toupper(caption[amp + 1]));
+  };
+  // The host's own menus, File and Help.
+  std::set<char> menus{'F', 'H'};
+  for (const MenuGroup& group : HostMenus()) {
+    char key = accelerator(group.caption);
+    ASSERT_NE(key, '\0') << group.caption << " has no accelerator";
+    EXPECT_TRUE(menus.insert(key).second) << group.caption;
+    std::set<char> jobs;
+    for (const MenuEntry& entry : group.entries) {
+      char job = accelerator(entry.caption);
+      ASSERT_NE(job, '\0') << entry.caption << " has no accelerator";
+      EXPECT_TRUE(jobs.insert(job).second) << group.caption << ": " << entry.caption;
+    }
+  }
 }
 
 // A window a new procedure brings is either put on a menu or named here as
 // one another window opens; a helper, print driver or layout never shows.
 TEST(HostMenus, EveryWindowAPersonOpensHasAnEntryAndNothingElseHasOne) {
   std::set<std::string> listed;
+  std::set<std::string> jobs;
   for (const MenuGroup& group : HostMenus()) {
     for (const MenuEntry& entry : group.entries) {
-      EXPECT_TRUE(listed.insert(UPPER(entry.procedure)).second) << entry.procedure << " stands twice";
+      listed.insert(UPPER(entry.procedure));
+      EXPECT_TRUE(jobs.insert(group.caption + entry.caption).second) << entry.caption << " stands twice";
       const ProcedureInfo* procedure = ProcedureRegistry::instance().find(entry.procedure);
       ASSERT_NE(procedure, nullptr) << entry.procedure;
       EXPECT_EQ(procedure->kind, ProcedureKind::Exported) << entry.procedure << " is internal";
     }
   }
   std::set<std::string> windows = exportedWindows();
+  const std::set<std::string> opened = openedByAnotherWindow();
+  ASSERT_FALSE(opened.empty()) << "docs/desktop.md lists the windows that no menu opens";
+  for (const std::string& name : opened) {
+    EXPECT_EQ(windows.count(name), 1u) << name << " in docs/desktop.md is no exported window";
+  }
   for (const std::string& name : windows) {
-    if (openedByAnotherWindow.count(name)) {
+    if (opened.count(name)) {
       EXPECT_EQ(listed.count(name), 0u) << name << " is opened by another window, not from a menu";
     } else {
-      EXPECT_EQ(listed.count(name), 1u) << name << " is a window a person opens and has no menu entry";
+      EXPECT_EQ(listed.count(name), 1u) << name
+                                        << " is a window a person opens: give it a menu entry, or name it in "
+                                           "docs/desktop.md with the window that opens it";
     }
   }
   for (const std::string& name : listed) {

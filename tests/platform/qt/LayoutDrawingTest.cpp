@@ -12,6 +12,7 @@
 #include "platform/qt/ShownWindow.h"
 #include "platform/qt/WindowPicture.h"
 #include "platform/qt/WindowWidget.h"
+#include "platform/ui/Layout.h"
 #include "platform/ui/Window.h"
 #include "tests/support/TestEnvironment.h"
 
@@ -102,6 +103,41 @@ void checkDrawing(const WindowView& view, WindowWidget& widget, const std::strin
           << where << ": controls " << nameOf(*shown[i]) << " and " << nameOf(*shown[j]) << " overlap";
     }
   }
+}
+
+const LayoutRegistration captionsLayout{"layout-drawing-captions-test.txt", R"(
+module "test$captions"
+window "P1$WINDOW"
+  title "Captions"
+  at _,_,300,80
+  control 1 PROMPT "This creates a Time && Materials Billing." use=?TEXT1 at=6,4,_,_
+  control 2 BUTTON "&OK" use=?OK at=200,4,40,14
+  control 3 OPTION "" use=?NUMBERING var=BYTE at=6,24,200,40
+  control 4 RADIO "Next Available Invoice Number" use=?NUMBERING:RADIO1 at=12,30,_,_ parent=3 value=1
+end
+)"};
+
+// A prompt with no control to take its access key shows "&&" as one "&";
+// a caption a procedure lengthens takes the room its text needs.
+TEST(LayoutDrawing, CaptionsShowTheirAmpersandOnceAndGrowWithTheirText) {
+  EXPECT_EQ(PromptText(QStringLiteral("Time && Materials"), false).toStdString(), "Time & Materials");
+  EXPECT_EQ(PromptText(QStringLiteral("&Customer"), false).toStdString(), "Customer");
+  EXPECT_EQ(PromptText(QStringLiteral("&Customer"), true).toStdString(), "&Customer");
+  Window runtime("test$captions", "P1$WINDOW");
+  runtime.open();
+  WindowView view = runtime.view();
+  WindowWidget widget(*LayoutLibrary::instance().find("test$captions", "P1$WINDOW"));
+  widget.setAttribute(Qt::WA_DontShowOnScreen);
+  widget.show();
+  widget.present(describeWindow(view));
+  EXPECT_EQ(qobject_cast<QLabel*>(widget.controlWidget(1))->text().toStdString(),
+            "This creates a Time & Materials Billing.");
+  for (ControlView& c : view.controls) {
+    if (c.number == 4) c.text = "Next Available Invoice Number (1042)";
+  }
+  widget.present(describeWindow(view));
+  EXPECT_LE(missingWidth(widget.controlWidget(4)), 1) << "the lengthened caption is cut";
+  runtime.close();
 }
 
 TEST(LayoutDrawing, EveryWindowShowsEachControlInsideItOverNoOtherAndLegible) {

@@ -218,5 +218,111 @@ TEST(RtfToolbar, StoredPositionsCountTheCharactersShownBeforeThem) {
   EXPECT_EQ(shown(*changed).substr(shown(*changed).rfind('/')), "/ L|Thanks<>");
 }
 
+// The formats a selection takes from the rest of the toolbar, each run as
+// "text<face,charset,color,background>" and each paragraph with its
+// numbering, indents and tabs.
+std::string formats(const std::string& rtf) {
+  std::optional<RtfDocument> doc = ParseRtf(rtf);
+  if (!doc) return "not RTF";
+  std::string text;
+  for (const RtfParagraph& p : doc->paragraphs) {
+    if (!text.empty()) text += " / ";
+    text += "n" + std::to_string(static_cast<int>(p.format.numbering)) + " " + std::to_string(p.format.leftIndent) +
+            "," + std::to_string(p.format.rightIndent) + "," + std::to_string(p.format.firstIndent);
+    for (int tab : p.format.tabs) text += " t" + std::to_string(tab);
+    for (const RtfRun& run : p.runs) {
+      text += "|" + run.text + "<" + run.format.face + "," + std::to_string(run.format.charset) + "," +
+              std::to_string(run.format.color) + "," + std::to_string(run.format.background) + ">";
+    }
+  }
+  return text;
+}
+
+TEST(RtfToolbar, FontsColoursNumberingIndentsAndTabsGoWhereTheToolbarSays) {
+  const std::string body = R"({\rtf1\ansi{\fonttbl{\f0 Arial;}}\f0 One\par Two})";
+  struct Case {
+    const char* name;
+    RtfSelection selection;
+    RtfToolbarCommand command;
+    RtfToolbarValue value;
+    const char* expected;
+  };
+  RtfToolbarValue face;
+  face.face = "Georgia";
+  RtfToolbarValue greek;
+  greek.charset = 161;
+  RtfToolbarValue red;
+  red.color = 0x0000FF;
+  RtfToolbarValue black;
+  black.color = 0;
+  RtfToolbarValue numbers;
+  numbers.numbering = RtfNumbering::UpperRoman;
+  RtfToolbarValue indents;
+  indents.leftIndent = 720;
+  indents.rightIndent = 360;
+  indents.firstIndent = -360;
+  RtfToolbarValue tabs;
+  tabs.tabs = {2880, 1440, 1440};
+  const Case cases[] = {
+      {"a face on a word", {0, 3}, RtfToolbarCommand::FontName, face,
+       "n0 0,0,0|One<Georgia,0,0,-1> / n0 0,0,0|Two<Arial,0,0,-1>"},
+      {"a charset on part", {4, 6}, RtfToolbarCommand::Charset, greek,
+       "n0 0,0,0|One<Arial,0,0,-1> / n0 0,0,0|Tw<Arial,161,0,-1>|o<Arial,0,0,-1>"},
+      {"a colour", {1, 2}, RtfToolbarCommand::FontColor, red,
+       "n0 0,0,0|O<Arial,0,0,-1>|n<Arial,0,255,-1>|e<Arial,0,0,-1> / n0 0,0,0|Two<Arial,0,0,-1>"},
+      {"a black background", {0, 3}, RtfToolbarCommand::BackgroundColor, black,
+       "n0 0,0,0|One<Arial,0,0,0> / n0 0,0,0|Two<Arial,0,0,-1>"},
+      {"upper Roman numbers on both", {1, 5}, RtfToolbarCommand::Numbering, numbers,
+       "n6 0,0,0|One<Arial,0,0,-1> / n6 0,0,0|Two<Arial,0,0,-1>"},
+      {"indents at the cursor", {5, 5}, RtfToolbarCommand::Indents, indents,
+       "n0 0,0,0|One<Arial,0,0,-1> / n0 720,360,-360|Two<Arial,0,0,-1>"},
+      {"tab stops in order, once each", {0, 0}, RtfToolbarCommand::Tabs, tabs,
+       "n0 0,0,0 t1440 t2880|One<Arial,0,0,-1> / n0 0,0,0|Two<Arial,0,0,-1>"},
+  };
+  for (const Case& c : cases) {
+    std::optional<std::string> changed = ApplyRtfToolbarCommand(body, c.selection, c.command, c.value);
+    ASSERT_TRUE(changed) << c.name;
+    EXPECT_EQ(formats(*changed), c.expected) << c.name << "\n" << *changed;
+  }
+  // A numbering every paragraph touched has already comes off.
+  std::string numbered = *ApplyRtfToolbarCommand(body, {0, 5}, RtfToolbarCommand::Numbering, numbers);
+  EXPECT_EQ(formats(*ApplyRtfToolbarCommand(numbered, {0, 5}, RtfToolbarCommand::Numbering, numbers)),
+            "n0 0,0,0|One<Arial,0,0,-1> / n0 0,0,0|Two<Arial,0,0,-1>");
+}
+
+TEST(RtfToolbar, TheEditingCommandsWorkOnTheTextShown) {
+  const std::string body = R"({\rtf1\ansi Dear \{Contact\},\par {\b Thanks} for the order.})";
+  EXPECT_EQ(ShownRtfText(body), "Dear {Contact},\r\nThanks for the order.");
+  EXPECT_EQ(ShownRtfText("Plain\r\ntext"), "Plain\r\ntext");
+  EXPECT_EQ(SelectedRtfText(body, {5, 22}), "{Contact},\r\nThanks");
+  // Cut: the selection goes, the paragraphs either side join.
+  std::optional<std::string> cut = ReplaceRtfSelection(body, {15, 16}, "", 8000);
+  ASSERT_TRUE(cut);
+  EXPECT_EQ(ShownRtfText(*cut), "Dear {Contact},Thanks for the order.");
+  // Paste: a line end in the pasted text makes a paragraph; the pasted
+  // words take the format before them (bold after "Thanks").
+  std::optional<std::string> pasted = ReplaceRtfSelection(body, {22, 22}, " a lot\r\nAgain", 8000);
+  ASSERT_TRUE(pasted);
+  EXPECT_EQ(shown(*pasted), "L|Dear {Contact},<> / L|Thanks a lot<b> / L|Again<b>| for the order.<>");
+  EXPECT_FALSE(ReplaceRtfSelection(body, {0, 0}, std::string(9000, 'x'), 8000)) << "too long for the body";
+  // Find, from a place on and round once, in any letter case.
+  EXPECT_EQ(FindInRtf(body, "THE", 0)->start, 27u);
+  EXPECT_EQ(FindInRtf(body, "dear", 3)->start, 0u);
+  EXPECT_EQ(FindInRtf(body, ",\r\nThanks", 0)->start, 14u);
+  EXPECT_FALSE(FindInRtf(body, "invoice", 0));
+  // Replace all: each place takes the format of its first character.
+  std::optional<RtfReplacement> replaced = ReplaceAllInRtf(body, "thanks", "Many thanks", 8000);
+  ASSERT_TRUE(replaced);
+  EXPECT_EQ(replaced->count, 1u);
+  EXPECT_EQ(shown(replaced->rtf), "L|Dear {Contact},<> / L|Many thanks<b>| for the order.<>");
+  EXPECT_EQ(ReplaceAllInRtf(body, "invoice", "x", 8000)->count, 0u);
+  EXPECT_NE(ReplaceAllInRtf(body, "{Contact}", "{Company Name}", 8000)->rtf.find("\\{Company Name\\}"), std::string::npos);
+  // The stored place of a shown one, which the editor selects.
+  std::size_t raw = RawRtfPosition(body, 16);
+  EXPECT_EQ(ShownRtfPosition(body, raw), 16u);
+  EXPECT_EQ(body.substr(raw - 4, 4), "\\par") << body.substr(raw);
+  EXPECT_EQ(RawRtfPosition("Plain", 3), 3u);
+}
+
 }  // namespace
 }  // namespace kv

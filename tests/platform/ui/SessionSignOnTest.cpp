@@ -12,6 +12,7 @@
 #include "platform/runtime/Ini.h"
 #include "platform/runtime/Picture.h"
 #include "platform/runtime/Strings.h"
+#include "platform/runtime/UserFolders.h"
 #include "platform/ui/SessionSignOn.h"
 
 namespace kv {
@@ -106,23 +107,23 @@ TEST_F(SessionSignOnTest, TheUserNamedSignsOn) {
   EXPECT_EQ(UserID.clip(), "JD");
 }
 
-TEST_F(SessionSignOnTest, ABlankPdfFolderBecomesOneOfTheSessionsOwnGoneWhenLeftEmpty) {
-  std::filesystem::path kept, dropped;
+// Files written unasked go where the user finds them again, not into the
+// temporary folder: "Korvane" in the documents folder, the same folder for
+// every session.
+TEST_F(SessionSignOnTest, ABlankPdfFolderBecomesKorvaneInTheUsersDocuments) {
+  std::filesystem::path first, second;
   {
     SessionSignOn signOn("");
-    kept = std::string(PDFPATH.clip());
-    ASSERT_TRUE(std::filesystem::is_directory(kept)) << kept;
-    std::ofstream(kept / "Notes.pdf") << "%PDF";
+    first = std::string(PDFPATH.clip());
   }
   PDFPATH = "";
   {
     SessionSignOn signOn("");
-    dropped = std::string(PDFPATH.clip());
-    EXPECT_NE(dropped, kept);
+    second = std::string(PDFPATH.clip());
   }
-  EXPECT_TRUE(std::filesystem::exists(kept / "Notes.pdf"));
-  EXPECT_FALSE(std::filesystem::exists(dropped));
-  std::filesystem::remove_all(kept);
+  EXPECT_EQ(first, DocumentsFolder() / "Korvane");
+  EXPECT_TRUE(std::filesystem::is_directory(first)) << first;
+  EXPECT_EQ(second, first);
 }
 
 // The session's fiscal period is the ledger's period that holds today,
@@ -146,6 +147,30 @@ TEST_F(SessionSignOnTest, APdfFolderSetIsKept) {
   PDFPATH = folder;
   SessionSignOn signOn("");
   EXPECT_EQ(PDFPATH.clip(), folder);
+}
+
+// Folders named relative to where the program started are named by their
+// absolute paths from sign-on on; Windows-style names stay for the path map.
+TEST_F(SessionSignOnTest, TheSessionsFoldersAreNamedByTheirAbsolutePaths) {
+  const std::string savedSettings = INIPATH.str();
+  const std::string savedControl = CONTROLPATH.str();
+  const std::filesystem::path current = std::filesystem::current_path();
+  std::string relative = std::filesystem::relative(folder, current).string();
+  SetDataFolder(relative + "/");
+  PDFPATH = "reports/../pdf";
+  INIPATH = "\\Settings";
+  CONTROLPATH = "";
+  {
+    SessionSignOn signOn("");
+    EXPECT_EQ(DATAPATH.clip(), std::filesystem::path(folder).lexically_normal().string());
+    EXPECT_EQ(PDFPATH.clip(), (current / "pdf").string());
+    EXPECT_EQ(INIPATH.clip(), "\\Settings");
+    EXPECT_EQ(CONTROLPATH.clip(), "");
+    // The company is still the one the folder holds.
+    EXPECT_EQ(CompanyName.clip(), "Redstone Builders Supply");
+  }
+  INIPATH = savedSettings;
+  CONTROLPATH = savedControl;
 }
 
 }  // namespace

@@ -478,6 +478,7 @@ TEST_F(ReceiptPostingTest, TheDemoCompanysWriteOffAndPaymentInFullPostAsPaid) {
     EXPECT_EQ(field("ARINV", "InvoiceID", c.invoice, "CurrentReceipt"), "0");
     EXPECT_EQ(field("ARRCPT", "ReceiptNumber", c.receipt, "DiscountTaken"), c.receiptDiscount);
     EXPECT_EQ(field("ARRCPT", "ReceiptNumber", c.receipt, "FPPosted"), "2603");
+    EXPECT_EQ(field("ARRCPT", "ReceiptNumber", c.receipt, "FPPostedLabel"), "03/26");
   }
   // The batch's other receipt pays only part of its invoice.
   EXPECT_EQ(field("ARINV", "InvoiceID", "7008", "PayStatusFlag"), "O");

@@ -33,6 +33,20 @@ protected:
     CLOSE(ARINV);
   }
 
+  // The invoice offers a discount until long after the run's day.
+  static void offerDiscount(ULONG id, const char* discount) {
+    openMade(ARINV);
+    CLEAR(ARINV);
+    ARI.InvoiceID = id;
+    GET(ARINV, ARI.KEYINVOICEID);
+    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+    ARI.Discount = money(discount);
+    ARI.DiscountExpires = DATE(12, 31, 2099);
+    PUT(ARINV);
+    EXPECT_EQ(ERRORCODE(), 0) << ERROR();
+    CLOSE(ARINV);
+  }
+
   Run receipt(const char* batch, const std::string& steps, int request = 1) {
     CloseIdleConnections();
     return run("UpdateARRecpt", request, std::string("fetch ARBATCHR KEYBATCHID \"") + batch + "\"\n" + steps);
@@ -64,6 +78,22 @@ protected:
   }
 
   std::string invoice(const char* id, const char* column) { return field("ARINV", "InvoiceID", id, column); }
+
+  // The links of customer 17's one new receipt; none when it has none or more.
+  std::vector<std::string> linksOfOnlyNewReceipt() {
+    std::vector<std::string> saved = newReceiptsOf("17");
+    EXPECT_EQ(saved.size(), 1u);
+    return saved.size() == 1 ? linksOf(saved[0]) : std::vector<std::string>{};
+  }
+
+  // Customer 17 pays `amount`, taking `discount`, with its one invoice
+  // highlighted and Reconcile pressed: nothing is left to apply, and OK saves.
+  static std::string reconcilingTheOnlyInvoice(const std::string& amount, const std::string& discount) {
+    return "type ?ENTEREDCUSTOMER \"17\"\ntype ?ARRB:AMOUNT \"" + amount + "\"\ntype ?ARRB:DISCOUNTTAKEN \"" + discount +
+           "\"\nselect ?INVOICELIST 1\npress ?RECONCILE\n"
+           "expect field ?AMOUNTNOTYETRECONCILED \"0.00\"\nexpect field ?DISCOUNTNOTYETRECONCILED \"0.00\"\n"
+           "press ?OK\nexpect closed 1\n";
+  }
 
   static void addPostedReceipt(ULONG number) {
     openMade(ARRCPT);
@@ -204,6 +234,52 @@ TEST_F(UpdateARRecptTest, TheWriteOffIsWhatStaysOpenAfterTheDiscount) {
   EXPECT_EQ(invoice("9701", "WriteOffThisReceipt"), "30.00");
   EXPECT_EQ(invoice("9701", "PendingPayments"), "200.00");
   EXPECT_EQ(invoice("9701", "PendingDiscounts"), "20.00");
+}
+
+// A part payment: a check of 1,000.00 with the invoice of 2,960.36
+// highlighted and Reconcile pressed pays 1,000.00 of it, and no discount,
+// which only an invoice paid in full within its terms takes.
+TEST_F(UpdateARRecptTest, ReconcileWithACheckSmallerThanTheInvoicePaysPartOfItWithoutTheDiscount) {
+  addOpenInvoice(9711, 17, "PP-1", "2960.36");
+  offerDiscount(9711, "56.28");
+  Run r = receipt("43", reconcilingTheOnlyInvoice("1000.00", "0.00"));
+  ASSERT_EQ(r.result.status, 0) << r.result.failure;
+  EXPECT_EQ(invoice("9711", "PendingPayments"), "1000.00");
+  EXPECT_EQ(invoice("9711", "PendingDiscounts"), "0.00");
+  EXPECT_EQ(linksOfOnlyNewReceipt(), (std::vector<std::string>{"9711:1000.00:0.00:0.00"}));
+}
+
+// The check that pays the invoice less its discount within terms takes the
+// discount with it, as the Discount Taken entered says.
+TEST_F(UpdateARRecptTest, ReconcileWithACheckPayingInFullWithinTermsTakesTheDiscount) {
+  addOpenInvoice(9712, 17, "PP-2", "2960.36");
+  offerDiscount(9712, "56.28");
+  Run r = receipt("43", reconcilingTheOnlyInvoice("2904.08", "56.28"));
+  ASSERT_EQ(r.result.status, 0) << r.result.failure;
+  EXPECT_EQ(linksOfOnlyNewReceipt(), (std::vector<std::string>{"9712:2904.08:56.28:0.00"}));
+}
+
+// A receipt applied in full asks before Reconcile applies a whole invoice
+// more; No leaves the invoice as it was.
+TEST_F(UpdateARRecptTest, ReconcileOnAReceiptAppliedInFullAsksFirst) {
+  addOpenInvoice(9713, 17, "PP-3", "300.00");
+  addOpenInvoice(9714, 17, "PP-4", "400.00");
+  Run r = receipt("43",
+                  "type ?ENTEREDCUSTOMER \"17\"\n"
+                  "type ?ARRB:AMOUNT \"300.00\"\n"
+                  "select ?INVOICELIST 1\n"
+                  "press ?RECONCILE\n"
+                  "select ?INVOICELIST 2\n"
+                  "press ?RECONCILE\n"
+                  "expect message \"is applied in full\"\n"
+                  "answer \"No\"\n"
+                  "expect field ?AMOUNTNOTYETRECONCILED \"0.00\"\n"
+                  "press ?OK\n"
+                  "expect closed 1\n");
+  ASSERT_EQ(r.result.status, 0) << r.result.failure;
+  std::vector<std::string> links = linksOfOnlyNewReceipt();
+  ASSERT_EQ(links.size(), 1u);
+  EXPECT_NE(links[0].find(":300.00:0.00:0.00"), std::string::npos) << links[0];
 }
 
 TEST_F(UpdateARRecptTest, MovingTheDiscountIntoThePaymentMovesThePendingTotals) {

@@ -131,7 +131,31 @@ TEST_F(ReconcileARRecptTest, ReconcilingAndPostingPaysOneInvoiceAndPartOfTheOthe
   EXPECT_EQ(rowOf(UnreconciledPostedReceipts(), 95211), nullptr);
 }
 
-// Applying more than the receipt has left is refused at OK; Cancel then
+// Reconcile pays no more than the receipt has left: 500.00 pays the first
+// invoice of 300.00 whole and 200.00 of the second; with nothing left it
+// asks first, and No leaves the invoice as it was.
+TEST_F(ReconcileARRecptTest, ReconcilePaysPartOfAnInvoiceWithWhatTheReceiptHasLeft) {
+  addReceipt(95213, "500.00");
+  addOpenInvoice(98941, "300.00");
+  addOpenInvoice(98942, "400.00");
+  addOpenInvoice(98943, "100.00");
+  Run r = run("ReconcileBrowse", 0,
+              openForm(95213) + highlight("P-98941") + "press ?RECONCILE\n" + highlight("P-98942") +
+                  "press ?RECONCILE\nexpect field ?AMOUNTNOTYETRECONCILED \"0.00\"\n" + highlight("P-98943") +
+                  "press ?RECONCILE\nexpect message \"is applied in full\"\nanswer \"No\"\n"
+                  "window \"Changing a Receipt\"\nexpect field ?AMOUNTNOTYETRECONCILED \"0.00\"\npress ?OK\n"
+                  "window \"Reconcile Posted Receipts\"\n"
+                  "press ?POST\nwindow \"Posting Control\"\npress ?PROCEED\nexpect message \"permanently\"\nanswer 1\n"
+                  "close\n");
+  ASSERT_EQ(r.result.status, 0) << r.result.failure;
+  EXPECT_EQ(Decimal(invoice(98941).AmountReconciled), money("300.00"));
+  EXPECT_EQ(Decimal(invoice(98942).AmountReconciled), money("200.00"));
+  EXPECT_TRUE(Decimal(invoice(98942).DiscountReconciled).isZero());
+  EXPECT_TRUE(Decimal(invoice(98943).AmountReconciled).isZero());
+  EXPECT_FALSE(link(95213, 98943));
+}
+
+// Applying more than the receipt has left by hand is refused at OK; Cancel then
 // puts the invoices back as they were, the A/R account filled at opening
 // included, and no link stays.
 TEST_F(ReconcileARRecptTest, OverApplyingIsRefusedAtOkAndCancelPutsEverythingBack) {
@@ -145,7 +169,9 @@ TEST_F(ReconcileARRecptTest, OverApplyingIsRefusedAtOkAndCancelPutsEverythingBac
   ARINVRecord untouched = invoice(98931);
   Run r = run("ReconcileBrowse", 0,
               openForm(95212) + highlight("P-98931") + "press ?RECONCILE\n" + highlight("P-98932") +
-                  "press ?RECONCILE\nexpect field ?AMOUNTNOTYETRECONCILED \"-200.00\"\npress ?OK\n"
+                  "press ?CHANGEPAYMENT\nwindow \"Reconcile Invoice\"\ntype ?TQRECEIVEDAMT \"400.00\"\n"
+                  "press ?FINISHED\nwindow \"Changing a Receipt\"\n"
+                  "expect field ?AMOUNTNOTYETRECONCILED \"-200.00\"\npress ?OK\n"
                   "expect message \"more than this receipt has left\"\nanswer 1\n"
                   "window \"Changing a Receipt\"\npress ?CANCEL\nwindow \"Reconcile Posted Receipts\"\n"
                   "expect row ?RECEIPTLIST " +

@@ -54,6 +54,25 @@ TEST_F(CustomerLabelsTest, TheDispatcherRunsTheNamedSheetOnly) {
   EXPECT_TRUE(user.messages.empty());
 }
 
+// The previewer's PDF button reads as each sheet's previewer has always
+// spelt it.
+TEST_F(CustomerLabelsTest, EachSheetsPreviewerNamesItsPdfButtonAsItAlwaysHas) {
+  add({.id = 1, .name = "Smith;John", .address = "1 Elm St", .city = "Dayton", .state = "OH", .zip = "45402"});
+  const std::pair<const char*, const char*> sheets[] = {{"5160", "Generate PDF File"},
+                                                        {"5161", "Generate PDF FIle"},
+                                                        {"5162", "Generate PDF FIle"},
+                                                        {"5366", "Generate PDF FIle"},
+                                                        {"5385", "Generate PDF File"}};
+  ULONG id = 1;
+  for (const auto& [sheet, caption] : sheets) {
+    addFormat(labels(id, sheet));
+    user.previews.clear();
+    ASSERT_EQ(print(labels(id++, sheet)), 1) << sheet;
+    ASSERT_EQ(user.previews.size(), 1u) << sheet;
+    EXPECT_EQ(user.previews.front().pdfCaption, caption) << sheet;
+  }
+}
+
 // Labels fill 3 across and 10 down; the 31st starts page 2 in the top-left
 // cell, its first line 573 from the left and 740 from the top.
 TEST_F(CustomerLabelsTest, ThirtyOneLabelsNeedASecondSheet) {

@@ -587,7 +587,7 @@ TEST_F(DesignedReportFormTest, ADesignerCallIsNotRepeatedByTheNextCall) {
 }
 
 // "Email Report (pdf)" mails the PDF to the mail globals' recipient with
-// the user's text; a statement run that mails per customer never mails the
+// the user's text, once the user has seen to whom; a statement run that mails per customer never mails the
 // whole PDF from the form.
 TEST_F(DesignedReportFormTest, TheMailButtonMailsThePdfExceptInAMailedStatementRun) {
   struct Case {
@@ -611,7 +611,13 @@ TEST_F(DesignedReportFormTest, TheMailButtonMailsThePdfExceptInAMailedStatementR
     MM.SUBJECT = "Your report";
     user.messages.clear();
     ASSERT_TRUE(CallProcedure(c.procedure));
-    for (const MessageRequest& m : user.messages) ADD_FAILURE() << m.text;
+    // A mail shows its recipient and subject first, then where it went.
+    ASSERT_EQ(user.messages.size(), c.mailed == 1 ? 2u : 0u);
+    if (c.mailed == 1) {
+      EXPECT_EQ(user.messages[0].text.find("To: Baker Supply <ap@baker.example>|Subject: Your report|"), 0u)
+          << user.messages[0].text;
+      EXPECT_NE(user.messages[1].text.find("written to the outbox folder"), std::string::npos);
+    }
     std::vector<std::filesystem::path> mailed = filesIn(outbox);
     ASSERT_EQ(mailed.size(), c.mailed);
     EXPECT_EQ(EMAILME, c.mailed == 1 ? 1 : 0);

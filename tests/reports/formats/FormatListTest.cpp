@@ -110,6 +110,24 @@ expect rows ?BROWSE:1 3
   EXPECT_EQ(dump("ARLIMITS"), before);
 }
 
+// A deleted format takes its list rows with it; another format keeps its
+// own.
+TEST_F(FormatList, ADeletedFormatTakesItsListRows) {
+  const ULONG deleted = addAgingFormat("Three Customers", "JD", 0, {4, 9, 26});
+  const ULONG kept = addAgingFormat("Two Customers", "JD", 0, {1, 3});
+  Run r = run("BrowseARAgingLimits", 0, R"S(
+type ?LOC:LOCATOR "Three"
+press ?Delete
+press ?OK
+expect message "Press OK to confirm deletion"
+answer 1
+)S");
+  ASSERT_EQ(r.result.status, 0) << r.result.failure << r.trace();
+  EXPECT_EQ(lineCount(formatRecord(deleted)), 1) << "the heading alone";
+  EXPECT_EQ(listRowsOf(deleted), 0);
+  EXPECT_EQ(listRowsOf(kept), 2);
+}
+
 struct ViewCase {
   const char* name;
   const char* setup;   // context lines of the script

@@ -273,6 +273,30 @@ TEST_F(StatementReportTest, OneCustomerPrintsFromAClearedFormat) {
   EXPECT_EQ(messageTitled("Customers Skipped"), nullptr);
 }
 
+// One customer's statement mailed from the previewer: the recipient and
+// the subject are shown before anything goes, Send writes the message to
+// the outbox and says so, naming the folder; Cancel sends nothing.
+TEST_F(StatementReportTest, OneCustomersStatementMailedFromThePreviewIsShownFirstAndToldAfter) {
+  addFormat(9, 1, 1, 1);
+  for (int answer : {2, 1}) {
+    SCOPED_TRACE(answer == 1 ? "Send" : "Cancel");
+    user.messages.clear();
+    user.messageAnswers = {answer};
+    user.previewAnswer = PreviewAnswer::Email;
+    run(9, 2);
+    const MessageRequest* confirm = messageTitled("Email Report");
+    ASSERT_NE(confirm, nullptr);
+    EXPECT_EQ(confirm->text.find("To: Baker Tools <ap@bakertools.com>|Subject: "), 0u) << confirm->text;
+    EXPECT_NE(confirm->text.find("|Attached: "), std::string::npos) << confirm->text;
+    std::vector<std::string> texts = messageTexts();
+    bool told = std::any_of(texts.begin(), texts.end(), [&](const std::string& t) {
+      return t.find("was written to the outbox folder|" + outbox.string() + "|") != std::string::npos;
+    });
+    EXPECT_EQ(told, answer == 1);
+    EXPECT_EQ(filesIn(outbox).size(), answer == 1 ? 1u : 0u);
+  }
+}
+
 // Clearing prints nothing, marks the settled items in one go and says so
 // once, with no "nothing to print" after it.
 TEST_F(StatementReportTest, ClearingMarksSettledItemsAndSaysSoOnce) {

@@ -100,11 +100,13 @@ bool merged(const nlohmann::json& sheet, const std::string& range) {
   return std::find(m.begin(), m.end(), range) != m.end();
 }
 
-// While it lives, workbooks go to `folder` (the system's temporary folder,
-// no remembered one) and opening one is only told to the observers.
+// While it lives, workbooks go to `folder` ("Korvane" of the user's
+// documents folder, no remembered one) and opening one is only told to the
+// observers.
 class WorkbookFolderScope {
 public:
-  explicit WorkbookFolderScope(const std::filesystem::path& folder) : temp_("TMPDIR", folder.string()) {
+  explicit WorkbookFolderScope(const std::filesystem::path& folder)
+      : temp_("XDG_DOCUMENTS_DIR", folder.parent_path().string()) {
     std::filesystem::create_directories(folder);
     savedTempPath_ = GLO.TEMPPATH.str();
     GLO.TEMPPATH = "";
@@ -129,7 +131,7 @@ protected:
       CREATE(*f);
       OPEN(*f);
     }
-    temp = root / "tmp";
+    temp = root / "documents" / "Korvane";
     folderScope.emplace(temp);
     clock::fixToday(DATE(4, 20, 2026));
     CLEAR(SYSTEMS);
@@ -299,7 +301,7 @@ protected:
     }
     kv::testsupport::CopyDemoCompany((root / "data").string());
     for (File* f : {&ARCUST, &USERFILE}) OPEN(*f);
-    folderScope.emplace(root / "tmp");
+    folderScope.emplace(root / "documents" / "Korvane");
     StatementPrintDate = TODAY();
   }
   void TearDown() override {
@@ -327,7 +329,7 @@ TEST_F(DemoStatementSpreadsheetTest, EveryCustomerOfTheRunHasItsSheetInOrderUnde
   ASSERT_GT(names.size(), 1u);
   ASSERT_TRUE(std::any_of(names.begin(), names.end(), [](const std::string& n) { return n.size() > 30; }));
 
-  nlohmann::json book = readBack(root, root / "tmp" / "AR Statement.xlsx");
+  nlohmann::json book = readBack(root, root / "documents" / "Korvane" / "AR Statement.xlsx");
   ASSERT_FALSE(book.is_discarded());
   ASSERT_EQ(book["sheets"].size(), names.size());
   for (std::size_t i = 0; i < names.size(); ++i) {

@@ -43,6 +43,9 @@ using testsupport::money;
 
 const LONG Today = DATE(7, 1, 2025);
 
+const char* const NoTaxCodeWarningText =
+    "Tax was charged without a tax code: these amounts are in no tax code's totals.";
+
 struct Invoice {
   ULONG id;
   ULONG customer;
@@ -329,7 +332,8 @@ TEST_F(TaxReportTest, TheStreamlinedReportTotalsEachState) {
 }
 
 // Use tax of a payables invoice's lines under two codes, and sales tax of
-// an invoice, by code with totals.
+// an invoice, by code with totals; the tax of an invoice without a code
+// follows the codes in a group of its own.
 TEST_F(TaxReportTest, TheCombinedReportSetsUseTaxBesideSalesTax) {
   addCode("A", "Code A", "OH", 6.0);
   addCode("B", "Code B", "OH", 6.0);
@@ -344,7 +348,8 @@ TEST_F(TaxReportTest, TheCombinedReportSetsUseTaxBesideSalesTax) {
   expectGoldenDump("tax-combined-export.txt", exportDumpOf());
   EXPECT_TRUE(exports("|06/05/25|Ferris Lumber #V-31|||||600.00|36.00|0.00|0.00|36.00")) << exportDumpOf();
   EXPECT_TRUE(exports("|||||Total for A||600.00|36.00|1,070.00|70.00|106.00")) << exportDumpOf();
-  EXPECT_TRUE(exports("|||||Grand Totals||650.00|39.00|1,070.00|70.00|109.00")) << exportDumpOf();
+  EXPECT_TRUE(exports("|||||Total for (none)||0.00|0.00|500.00|30.00|30.00")) << exportDumpOf();
+  EXPECT_TRUE(exports("|||||Grand Totals||650.00|39.00|1,570.00|100.00|139.00")) << exportDumpOf();
   EXPECT_TRUE(exports("Report Type: Combined Use Tax & Sales Tax"));
 }
 
@@ -365,6 +370,43 @@ TEST_F(TaxReportTest, TheCombinedReportDropsCodesOutsideTheStateRange) {
   EXPECT_FALSE(shows("Report Totals"));
   EXPECT_FALSE(exports("|||||Grand Totals||100.00|6.00|0.00|0.00|6.00"));
   EXPECT_TRUE(exports("State: OH"));
+}
+
+// An invoice that charged tax without a tax code is never left out: each
+// report lists it in a group of its own under a warning, its tax in the
+// report's totals, even when the format skips invoices without a code; one
+// without a code and without tax stays out.
+TEST_F(TaxReportTest, TaxChargedWithoutACodeReachesEveryReport) {
+  addSummaryCompany();
+  addInvoice({.id = 6, .customer = 902, .number = "1006", .code = "", .amount = "107.00", .tax1 = "7.00"});
+  addLine(6, "100.00", 1);
+  struct Case {
+    const char* type;
+    const char* procedure;
+    std::vector<std::string> exported;
+  };
+  const Case cases[] = {
+      {"I", "PrintARTax",
+       {"No Tax Code", "(   902) Birchwood Builders|1006|06/10/25||107.00|0.00|100.00|7.00",
+        "|Totals for No Tax Code|||107.00|0.00|100.00|7.00", "|Report Totals:|||3,302.00|200.00|2,900.00|182.00|20.00|||"}},
+      {"S", "PrintARTax", {"No Tax Code", "|Tax charged without a tax code|100.00|0.00%|7.00"}},
+      {"C", "PrintSalesAndUseTax",
+       {"(none) - No Tax Code", "|06/10/25|Birchwood Builders #1006|||||0.00|0.00|107.00|7.00|7.00",
+        "|||||Total for (none)||0.00|0.00|107.00|7.00|7.00", "|||||Grand Totals||0.00|0.00|3,177.00|202.00|202.00"}},
+  };
+  ULONG id = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.type);
+    addFormat(format(++id, c.type));
+    user.keptPages.clear();
+    user.previewAnswer = PreviewAnswer::Export;
+    runReport(c.procedure, id);
+    EXPECT_TRUE(shows(NoTaxCodeWarningText)) << pagesText();
+    EXPECT_TRUE(exports(NoTaxCodeWarningText)) << exportDumpOf();
+    for (const std::string& line : c.exported) EXPECT_TRUE(exports(line)) << line << "\n" << exportDumpOf();
+    EXPECT_FALSE(shows("1005")) << "no code and no tax";
+    EXPECT_TRUE(exports("Invoices with no tax code have been skipped."));
+  }
 }
 
 // No format of that ID: no page, and the message counts the posted lines.
