@@ -480,10 +480,12 @@ bool VIEWMANAGER::startStatement(bool forward) {
     std::string order = OrderByText(query_->order, forward);
     std::string sql = query_->select + condition + order;
     if (fewRows_ && query_->sortTerms.empty() && joins_.empty()) {
-      // LIMIT -1 keeps SQLite from folding the finding into the sorted read.
+      // A limit, though it holds every row, keeps the database from folding
+      // the finding into the sorted read (-1, SQLite's "no limit", is not
+      // valid SQL to every engine).
       sql = "SELECT " + query_->list + " FROM (SELECT p.rowid AS kv_row" + query_->from + condition +
-            " LIMIT -1) AS kv_rows JOIN " + QuoteIdentifier(primary_.table()) + " AS p ON p.rowid = kv_rows.kv_row" +
-            order;
+            " LIMIT 9223372036854775807) AS kv_rows JOIN " + QuoteIdentifier(primary_.table()) +
+            " AS p ON p.rowid = kv_rows.kv_row" + order;
     } else if (page && joins_.empty()) {
       // The rows of the page are found first and only they are read whole:
       // where the database sorts, it then sorts positions, not whole records.

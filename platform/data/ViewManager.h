@@ -81,7 +81,7 @@ public:
   // the database sorts positions for the page, not every record whole.
   void SetReadAhead(std::size_t rows) { readAhead_ = rows; }
   // The view's conditions leave few of its rows (a search): a view without
-  // joins then finds them first, by whatever index SQLite finds best for
+  // joins then finds them first, by whatever index the database finds best for
   // its conditions, and sorts just them, where a walk down the index of
   // its order would read every row in that order to find the few. For
   // reading every row it finds, without read-ahead. Takes effect at Open or
