@@ -38,6 +38,7 @@
 #include "platform/dictionary/CSHEADER.h"
 #include "platform/dictionary/INITEM.h"
 #include "platform/dictionary/INMASTER.h"
+#include "platform/dictionary/INPURCH.h"
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Message.h"
 #include "platform/runtime/Procedures.h"
@@ -379,18 +380,22 @@ private:
     struct StockLine {
       std::string item, location, area;
       Decimal quantity;
+      ULONG detailID;
     };
     std::vector<StockLine> lines;
     CLEAR(ARDETB);
     ARDB.INVOICEID = id;
-    ScanResult scan = ScanMatchingFields(
-        ARDB.KEYINVOICEID, 1, {&ARDB.ItemID, &ARDB.LocationID, &ARDB.BinID, &ARDB.QUANTITY, &ARDB.RELIEVEINVENTORY},
-        [&] {
-          if (ARDB.RELIEVEINVENTORY == 1)
-            lines.push_back({ARDB.ItemID.str(), ARDB.LocationID.str(), ARDB.BinID.str(), Decimal(ARDB.QUANTITY)});
-        });
+    ScanResult scan = ScanMatchingFields(ARDB.KEYINVOICEID, 1,
+                                         {&ARDB.ItemID, &ARDB.LocationID, &ARDB.BinID, &ARDB.QUANTITY,
+                                          &ARDB.RELIEVEINVENTORY, &ARDB.DETAILID},
+                                         [&] {
+                                           if (ARDB.RELIEVEINVENTORY == 1)
+                                             lines.push_back({ARDB.ItemID.str(), ARDB.LocationID.str(),
+                                                              ARDB.BinID.str(), Decimal(ARDB.QUANTITY), ARDB.DETAILID});
+                                         });
     if (scan.failed()) CheckPostingStep("Getting ARDetB");
-    for (const StockLine& line : lines) TakeSoldStock({line.item, line.location, line.area, line.quantity, !repeating});
+    for (const StockLine& line : lines)
+      TakeSoldStock({line.item, line.location, line.area, line.quantity, !repeating, InvoiceLineHold, line.detailID});
   }
 
   // The unposted invoices and lines posted are deleted in one step each:
@@ -651,8 +656,8 @@ private:
   Decimal total_;
 };
 
-File* const invoicePostingFiles[] = {&ARBATCH,  &ARINVB,    &ARDETB,   &ARINVC,  &ARINV,  &ARDETAIL, &ARCUST,
-                                     &ARRETRECB, &ARRETREC, &CSAUTHB, &CSAUTH, &INITEM,   &INMASTER};
+File* const invoicePostingFiles[] = {&ARBATCH,   &ARINVB,   &ARDETB,  &ARINVC, &ARINV,  &ARDETAIL, &ARCUST,
+                                     &ARRETRECB, &ARRETREC, &CSAUTHB, &CSAUTH, &INITEM, &INMASTER, &INPURCH};
 // CalcARValues reads ARINV, ARRCPT and ARINVREC through the posting's
 // connection, so that it sees what the posting has written.
 File* const receiptPostingFiles[] = {&ARBATCHR, &ARRCPTB, &ARINVREB, &ARRCPT,  &ARINVREC,
@@ -662,7 +667,7 @@ File* const receiptPostingFiles[] = {&ARBATCHR, &ARRCPTB, &ARINVREB, &ARRCPT,  &
 bool madeWhenMissing(const File* file) {
   return file == &ARRETRECB || file == &ARRETREC || file == &ARRCPT || file == &ARINVREC || file == &ARRCPTB ||
          file == &CSAUTHB || file == &CSAUTH || file == &CSDETB || file == &CSHEADER || file == &CSDETAIL ||
-         file == &INITEM || file == &INMASTER;
+         file == &INITEM || file == &INMASTER || file == &INPURCH;
 }
 
 bool openFiles(std::span<File* const> files) {
