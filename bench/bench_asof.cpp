@@ -16,8 +16,12 @@
 // periods, two applications each (2,000,000) from 500,000 receipts posted
 // in the period of the later invoice they pay or up to two periods after,
 // written in one SQL transaction. `bench_asof N` makes N invoices and N/10
-// customers instead. It prints both times, `ratio=` (SQL time / ours), the
-// largest resident size, and fails when the grand bucket totals differ.
+// customers instead. Each of three passes (KV_BENCH_PASSES) runs both sides
+// back to back, the side that goes first changing from pass to pass. It
+// prints the medians of both times, `ratio=` (SQL time / ours: the median
+// of the passes' own, with their range) against its goal, ours per invoice
+// (the same at every size: the run grows linearly), the largest resident
+// size, and fails when the grand bucket totals differ.
 #include <sqlite3.h>
 
 #include <algorithm>
@@ -27,6 +31,7 @@
 #include <string>
 
 #include "bench/AgingBenchCompany.h"
+#include "bench/BenchPasses.h"
 #include "platform/data/FileStatements.h"
 #include "platform/dictionary/ARCUST.h"
 #include "platform/dictionary/ARDETAIL.h"
@@ -64,6 +69,8 @@ constexpr const char* ViewTitlePrefix = "Receivables Open As Of";
 constexpr int Periods = 24;
 constexpr int AsOfPeriod = 12;
 constexpr std::size_t InvoicesPerCustomer = 10;
+// Ours at least this fast against the aggregate.
+constexpr double Goal = 0.60;
 
 // ---- the company ----
 
@@ -223,17 +230,32 @@ int main(int argc, char** argv) {
   std::printf("company: %zu customers, %zu invoices, %zu applications, built in %.1f s\n", customers, invoices,
               invoices / 2 * 2 * 2, buildSeconds);
 
-  double sqlSeconds = 0, ourSeconds = 0;
-  Buckets sql = sqlBuckets(AsOfQuery, [&](Statement& query) { query.bind(1, today).bind(2, AsOfPeriod); }, sqlSeconds);
-  long afterSql = peakMegabytes();
-  Buckets ours = ourBuckets(ourSeconds);
-  CloseIdleConnections();
-
-  bool same = sameBuckets(ours, sql);
-  std::printf("open-as-of period %d (%zu invoices) ours=%.3f s sql=%.3f s ratio=%.2f max-rss=%ld MB (%ld MB after the "
-              "SQL)\n",
-              AsOfPeriod, invoices, ourSeconds, sqlSeconds, ourSeconds > 0 ? sqlSeconds / ourSeconds : 0.0,
-              peakMegabytes(), afterSql);
+  // Each pass runs both sides in turn, the SQL side first in the first
+  // pass (for the resident size after it) and then every other pass; the
+  // times are the medians, the ratio the median of the passes' own ratios.
+  std::vector<double> sqlTimes, ourTimes;
+  long afterSql = 0;
+  bool same = true;
+  for (int pass = 0; pass < benchpasses::passCount(3); ++pass) {
+    double sqlSeconds = 0, ourSeconds = 0;
+    Buckets sql, ours;
+    bool sqlFirst = pass % 2 == 0;
+    if (!sqlFirst) ours = ourBuckets(ourSeconds);
+    sql = sqlBuckets(AsOfQuery, [&](Statement& query) { query.bind(1, today).bind(2, AsOfPeriod); }, sqlSeconds);
+    if (pass == 0) afterSql = peakMegabytes();
+    if (sqlFirst) ours = ourBuckets(ourSeconds);
+    CloseIdleConnections();
+    same = same && sameBuckets(ours, sql);
+    sqlTimes.push_back(sqlSeconds);
+    ourTimes.push_back(ourSeconds);
+  }
+  double ourSeconds = benchpasses::median(ourTimes), sqlSeconds = benchpasses::median(sqlTimes);
+  double low = 0, high = 0;
+  double ratio = benchpasses::pairedRatio(ourTimes, sqlTimes, &low, &high);
+  std::printf("open-as-of period %d (%zu invoices) ours=%.3f s sql=%.3f s ratio=%.2f (goal %.2f: %s) median of %zu "
+              "passes (%.2f-%.2f), ours per invoice %.2f us, max-rss=%ld MB (%ld MB after the first SQL)\n",
+              AsOfPeriod, invoices, ourSeconds, sqlSeconds, ratio, Goal, ratio >= Goal ? "met" : "not met",
+              ourTimes.size(), low, high, ourSeconds * 1e6 / static_cast<double>(invoices), peakMegabytes(), afterSql);
   std::filesystem::remove_all(workFolder());
   if (!same) {
     std::fprintf(stderr, "bench asof: the grand bucket totals differ\n");

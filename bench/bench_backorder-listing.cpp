@@ -11,7 +11,7 @@
 // The company: 100,000 orders (every tenth completely filled) with 5 lines
 // each, 500,000 lines of which 50,000 are backordered over 2,000 items.
 // It prints both times and `ratio=` (SQL time / ours), and fails when the
-// item totals differ. The goal: the listing's road under 1 s.
+// item totals differ. The goal: the listing's road under 0.5 s.
 #include <sqlite3.h>
 
 #include <cstdio>
@@ -167,6 +167,6 @@ int main() {
   }
   std::filesystem::remove_all(made);
   benchpasses::printRace("backorder listing by item, 500,000 lines", oursMs, sqlMs);
-  std::printf("  goal under 1 s: %s\n", benchpasses::median(oursMs) < 1000 ? "met" : "not met");
+  std::printf("  goal under 0.5 s: %s\n", benchpasses::median(oursMs) < 500 ? "met" : "not met");
   return 0;
 }

@@ -16,8 +16,9 @@
 // (KV_BENCH_RECORDS sets one other number). The invoice IDs ours is given
 // are read before its timer, as the list holds them already. Each pass of
 // either side works on a fresh copy of the company; each figure is the
-// median of the passes (BenchPasses.h), three at 100,000 invoices. A pass
-// fails the run when the two sides leave different rows.
+// median of the passes (BenchPasses.h), three at 100,000 invoices; the
+// delete's goal is a ratio of 0.5 at 10,000 invoices and more. A pass fails
+// the run when the two sides leave different rows.
 #include <sqlite3.h>
 
 #include <cstdio>
@@ -38,6 +39,9 @@ namespace {
 using benchpasses::millisecondsOf;
 
 const std::string Name = "batches";
+// The delete's goal from 10,000 invoices on, where the fixed costs of a
+// batch (the statements' preparation, the transaction) no longer count.
+constexpr double DeleteGoal = 0.5;
 
 std::vector<ULONG> batchInvoiceIDs() {
   OPEN(ARINVB);
@@ -113,7 +117,8 @@ std::vector<std::string> outcome(const std::filesystem::path& company) {
 }
 
 void race(const std::string& what, std::size_t invoices, const std::filesystem::path& made,
-          const std::function<double()>& ours, const std::function<double(const std::filesystem::path&)>& sql) {
+          const std::function<double()>& ours, const std::function<double(const std::filesystem::path&)>& sql,
+          double goal = 0) {
   const auto oursFolder = folder(Name, "ours"), sqlFolder = folder(Name, "sql");
   std::vector<double> oursMs, sqlMs;
   int passes = benchpasses::passCount(invoices >= 100000 ? 3 : 5);
@@ -132,7 +137,7 @@ void race(const std::string& what, std::size_t invoices, const std::filesystem::
   std::filesystem::remove_all(oursFolder);
   std::filesystem::remove_all(sqlFolder);
   benchpasses::printRace(what + " " + std::to_string(invoices) + " invoices of " + std::to_string(LinesEach) + " lines",
-                         oursMs, sqlMs);
+                         oursMs, sqlMs, goal);
 }
 
 }  // namespace
@@ -147,7 +152,7 @@ int main() {
     std::filesystem::create_directories(made);
     SetDataFolder(made.string());
     makeCompany(invoices);
-    race("batch delete", invoices, made, deleteOurs, deleteSql);
+    race("batch delete", invoices, made, deleteOurs, deleteSql, invoices >= 10000 ? DeleteGoal : 0);
     race("batch move", invoices, made, moveOurs, moveSql);
     std::filesystem::remove_all(made);
   }

@@ -395,17 +395,13 @@ std::string searchedCheck(std::size_t records) {
 
 // The customer form's receipt list with the columns it shows (the amount
 // with its card fee, what each receipt has not applied by its own
-// applications), on the form's own list control, for the send-to window.
+// applications), set up and filled as the form sets it up and fills it, on
+// the form's own list control, for the send-to window.
 struct FormReceiptBrowse : BROWSECLASS {
   explicit FormReceiptBrowse(Queue<CustomerReceiptRow>& rows) : rows_(rows) {}
   void SETQUEUERECORD() override {
     BROWSECLASS::SETQUEUERECORD();
-    rows_.Amount = ReceiptAmountWithFee(ARR);
-    Applications applied;
-    bool read = ReceiptAppliesToInvoices(ARR) && !ReadApplicationsOfReceipt(ARR.ReceiptNumber, std::nullopt, applied).failed();
-    rows_.UnreconciledAmount = read ? ReceiptUnappliedAmount(ARR, applied.amount) : Decimal();
-    rows_.VoidIcon = ARR.VoidID > 0 ? 3 : 2;
-    rows_.AttachmentIcon = ARR.ATTACHMENTS == 1 ? 1 : 2;
+    FillReceiptHistoryRow(rows_);
   }
   Queue<CustomerReceiptRow>& rows_;
 };
@@ -423,18 +419,7 @@ struct FormReceiptList {
     BIND("LOC:HideVoids", hideVoids);
     manager.window = &form;
     browse.Init(form.number("?RECEIPTLIST"), rows, view, manager);
-    browse.AddSortOrder(ARRCPTRecord::KEYCUSTOMERID);
-    browse.AddRange("ARR:CustomerID", fieldRef(customer));
-    view.AppendOrder("-ARR:ReceiptDate");
-    browse.SetFilter("(LOC:HideVoids=0 OR ARR:VoidID=0)");
-    browse.AddField(fieldRef(ARR.ReceiptNumber), fieldRef(rows.ReceiptNumber));
-    browse.AddField(fieldRef(ARR.ReceiptDate), fieldRef(rows.ReceiptDate));
-    browse.AddField(fieldRef(ARR.CheckNumber), fieldRef(rows.CheckNumber));
-    browse.AddField(fieldRef(ARR.GLAccount), fieldRef(rows.GLAccount));
-    browse.AddField(fieldRef(ARR.DepositRef), fieldRef(rows.DepositRef));
-    browse.AddField(fieldRef(ARR.CreditCardFee), fieldRef(rows.CreditCardFee));
-    browse.AddField(fieldRef(ARR.MiscReceipt), fieldRef(rows.MiscReceipt));
-    browse.AddField(fieldRef(ARR.Amount), fieldRef(rows.StoredAmount));
+    SetUpReceiptHistoryList(browse, view, rows, fieldRef(customer));
     browse.SetPageRows(PageRows);
   }
   ~FormReceiptList() { POPBIND(); }
@@ -695,7 +680,10 @@ void raceSearch(const std::string& name, const std::string& text, bool found) {
       [text, found] {
         auto list = receiptHistory();
         list->browse.ReadFirstPage();
-        bool hit = list->browse.FindNext([&] { return CLIP(list->queue.Text.view()) == text; });
+        // The search box's "Check Number": the row's test, and its test in SQL.
+        HistorySearch search{"Check Number", text, 0, Decimal()};
+        bool hit = list->browse.FindNext([&] { return CLIP(list->queue.Text.view()) == CLIP(search.text); },
+                                         ReceiptSearchNarrowing(search));
         check(hit == found && list->browse.Records() == PageRows, "the history search went wrong");
         check(!found || CLIP(list->browse.RowValues(list->browse.Choice())[1].toString()) == text,
               "the history search highlighted another row");

@@ -9,13 +9,24 @@
 # (one NAME=VALUE or empty), PER_TEST (suite names separated by commas).
 cmake_minimum_required(VERSION 3.25)
 
-execute_process(
-  COMMAND "${TEST_EXECUTABLE}" --gtest_list_tests
-  WORKING_DIRECTORY "${WORKING_DIRECTORY}"
-  TIMEOUT 60
-  OUTPUT_VARIABLE listing
-  ERROR_VARIABLE errors
-  RESULT_VARIABLE result)
+# Under parallel links the program just written may still be open for
+# writing in a process that forked while the linker held it open (the
+# system then refuses to run it: "Text file busy"); that passes once the
+# other process has started its own program, so the listing is tried again
+# after each of these waits (some 15 seconds in all).
+foreach(wait 0.1 0.2 0.5 1 1 2 2 2 3 3 0)
+  execute_process(
+    COMMAND "${TEST_EXECUTABLE}" --gtest_list_tests
+    WORKING_DIRECTORY "${WORKING_DIRECTORY}"
+    TIMEOUT 60
+    OUTPUT_VARIABLE listing
+    ERROR_VARIABLE errors
+    RESULT_VARIABLE result)
+  if(NOT "${result}${errors}" MATCHES "Text file busy" OR wait STREQUAL "0")
+    break()
+  endif()
+  execute_process(COMMAND "${CMAKE_COMMAND}" -E sleep ${wait})
+endforeach()
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "${TEST_EXECUTABLE} --gtest_list_tests failed (${result}):\n${listing}\n${errors}")
 endif()

@@ -24,6 +24,14 @@ struct ContactSearchRow {
 // dropped, any letter case); a blank text keeps every row.
 std::vector<ContactSearchRow> MatchingContacts(const std::vector<ContactSearchRow>& all, std::string_view typed);
 
+// MatchingContacts of every contact (CMM:RecordID not 0), in the order of
+// the company key (KEYCOMPANY), with the database choosing them: only the
+// contacts whose company or contact can hold the text are read, and of them
+// only those two fields and the number (the CMMASTER buffer is left with
+// the last one read so, which cannot be written back). CMMASTER must be
+// open; an empty list with the error state set when the query fails.
+std::vector<ContactSearchRow> FindContacts(std::string_view typed);
+
 void SearchContact();
 
 }  // namespace kv

@@ -21,6 +21,13 @@ namespace kv {
 bool RemoveOwnerAttachmentsAndNotes(std::string_view ownerKind, ULONG ownerID, std::vector<IMAGESRecord>& removed,
                                     std::string& failure);
 
+// The same for many owners of one kind at once (`ownerIDs` ascending, each
+// once): the kind's attachments and notes are read in one scan each and
+// the owners' rows deleted in one statement each, so that a delete of
+// thousands of invoices does not look up each invoice's.
+bool RemoveOwnersAttachmentsAndNotes(std::string_view ownerKind, const std::vector<ULONG>& ownerIDs,
+                                     std::vector<IMAGESRecord>& removed, std::string& failure);
+
 // Removes the stored copy of each attachment row given (after the commit).
 void RemoveStoredAttachmentCopies(const std::vector<IMAGESRecord>& removed);
 

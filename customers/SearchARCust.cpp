@@ -58,33 +58,6 @@ constexpr const char* StoredSearchText =
     " || CASE WHEN p.\"State\" <> '' THEN ', ' || p.\"State\" ELSE '' END"
     " || ' ' || p.\"Zip\"";
 
-// A LIKE pattern that finds the typed text anywhere. LIKE folds ASCII
-// letters only, as UPPER folds them; any other character matches any one
-// character, so that the database keeps every customer whose letters of
-// code page 1252 might match and the exact test settles them.
-std::string containsPattern(std::string_view wanted) {
-  std::string pattern = "%";
-  for (char c : wanted) {
-    if (static_cast<unsigned char>(c) >= 0x80) {
-      pattern += '_';
-      continue;
-    }
-    if (c == '%' || c == '_' || c == '\\') pattern += '\\';
-    pattern += c;
-  }
-  return pattern + "%";
-}
-
-// A customer name as KEYCUSTOMERNAME orders it in the database: its UTF-8
-// bytes, ASCII letters without regard to case (the NOCASE collation).
-std::string nameKeyOrder(const std::string& name) {
-  std::string key = toUtf8(name);
-  for (char& c : key) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
-  return key;
-}
-
 // The fields of ARCUST that CustomerSearchCandidateOf reads.
 FieldsRead CandidateFields() {
   return {&ARC.CustomerID, &ARC.ExternalID, &ARC.CustomerName, &ARC.Address,
@@ -237,6 +210,27 @@ CustomerSearchCandidate CustomerSearchCandidateOf() {
   return c;
 }
 
+std::string ContainsLikePattern(std::string_view wanted) {
+  std::string pattern = "%";
+  for (char c : wanted) {
+    if (static_cast<unsigned char>(c) >= 0x80) {
+      pattern += '_';
+      continue;
+    }
+    if (c == '%' || c == '_' || c == '\\') pattern += '\\';
+    pattern += c;
+  }
+  return pattern + "%";
+}
+
+std::string NoCaseKeyOrder(const std::string& name) {
+  std::string key = toUtf8(name);
+  for (char& c : key) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return key;
+}
+
 std::vector<CustomerSearchCandidate> ReadCustomerSearchCandidates(BYTE showActive, BYTE showInactive) {
   std::vector<CustomerSearchCandidate> candidates;
   SET(ARCUSTRecord::KEYCUSTOMERNAME);
@@ -270,7 +264,7 @@ std::vector<CustomerSearchCandidate> FindCustomers(BYTE showActive, BYTE showIna
   if (showInactive == 0) view.AddCondition("p.\"Active\" <> 0", {});
   std::string wanted = CLIP(typed);
   if (!wanted.empty()) {
-    view.AddCondition(std::string(StoredSearchText) + " LIKE ? ESCAPE '\\'", {Value(containsPattern(wanted))});
+    view.AddCondition(std::string(StoredSearchText) + " LIKE ? ESCAPE '\\'", {Value(ContainsLikePattern(wanted))});
   }
   if (view.Open() != Level::Benign) return found;
   const std::string upperWanted = UPPER(wanted);
@@ -279,7 +273,7 @@ std::vector<CustomerSearchCandidate> FindCustomers(BYTE showActive, BYTE showIna
   while (view.Next() == Level::Benign) {
     CustomerSearchCandidate c = CustomerSearchCandidateOf();
     if (!holdsUpper(c, upperWanted)) continue;
-    nameKeys.push_back(nameKeyOrder(c.CustomerName));
+    nameKeys.push_back(NoCaseKeyOrder(c.CustomerName));
     matches.push_back(std::move(c));
   }
   if (ERRORCODE() == ErrorCode::RecordNotAvailable) ClearError();

@@ -39,6 +39,17 @@ bool CustomerSearchMatches(const CustomerSearchCandidate& candidate, std::string
 // open; an empty list with the error state set when the query fails.
 std::vector<CustomerSearchCandidate> FindCustomers(BYTE showActive, BYTE showInactive, std::string_view typed);
 
+// A LIKE pattern, a backslash its escape, that finds the typed text
+// anywhere. LIKE folds ASCII letters only, as UPPER folds them; any other
+// character matches any one character, so that the database keeps every
+// row whose letters of code page 1252 might match and an exact test
+// settles them.
+std::string ContainsLikePattern(std::string_view wanted);
+// A text as a key of any letter case (NoCase) orders it in the database:
+// its UTF-8 bytes, ASCII letters without regard to case (the NOCASE
+// collation).
+std::string NoCaseKeyOrder(const std::string& text);
+
 // The columns the matches sort by, and how.
 enum class CustomerSearchColumn { CustomerID = 1, ExternalID, CustomerName, Address };
 void SortCustomerMatches(std::vector<CustomerSearchCandidate>& matches, CustomerSearchColumn column, bool descending);

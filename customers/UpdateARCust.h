@@ -232,6 +232,16 @@ struct CustomerReceiptRow {
   std::vector<FieldRef> kvFields();
 };
 
+// The customer form's receipt list on a browse of ARRCPT (its view given):
+// the receipts of the customer whose ID `customer` holds, newest first
+// (those of one day in the order they were added), voided ones left out
+// while LOC:HideVoids is bound to 1, the columns its rows show, and the
+// fields a walk through every row reads.
+void SetUpReceiptHistoryList(BROWSECLASS& browse, VIEWMANAGER& view, CustomerReceiptRow& rows, const FieldRef& customer);
+// What the receipt in ARR shows in its row of that list besides its
+// fields: the amount with its card fee, what it has not applied, its icons.
+void FillReceiptHistoryRow(CustomerReceiptRow& rows);
+
 // What the user searches the history lists for: the search type and the
 // value of the entry that type shows.
 struct HistorySearch {
@@ -241,6 +251,16 @@ struct HistorySearch {
   Decimal amount;
 };
 bool InvoiceRowMatches(const CustomerInvoiceRow& row, const HistorySearch& search);
+// What a history list's view tests in SQL for a search (BROWSECLASS's
+// Narrowing): every row the search's own test of the row takes passes it,
+// so that SQLite looks through the rows; nothing for a search that only
+// the row's test can make (an amount the row works out, a text beyond
+// plain letters that SQL would fold otherwise).
+std::optional<BROWSECLASS::Narrowing> InvoiceSearchNarrowing(const HistorySearch& search);
+std::optional<BROWSECLASS::Narrowing> ReceiptSearchNarrowing(const HistorySearch& search);
+std::optional<BROWSECLASS::Narrowing> OrderSearchNarrowing(const HistorySearch& search);
+std::optional<BROWSECLASS::Narrowing> QuoteSearchNarrowing(const HistorySearch& search);
+std::optional<BROWSECLASS::Narrowing> RegisterSaleSearchNarrowing(const HistorySearch& search);
 bool ReceiptRowMatches(const CustomerReceiptRow& row, const HistorySearch& search);
 bool LienRowMatches(const CustomerLienRow& row, const HistorySearch& search);
 
@@ -457,7 +477,6 @@ private:
   void setUpHistoryLists();
   void fillInvoiceRow();
   void totalInvoices();
-  void fillReceiptRow();
   void totalReceipts();
   void chooseInvoiceFilter();
   void computeCustomerTotalOpen();

@@ -175,21 +175,10 @@ void UpdateARCustWindow::setUpHistoryLists() {
   chooseInvoiceFilter();
 
   ReceiptBrowse.Init(control("?RECEIPTLIST"), ReceiptRows, ReceiptView, *this);
-  ReceiptBrowse.AddSortOrder(ARR.KEYCUSTOMERID);
-  ReceiptBrowse.AddRange("ARR:CustomerID", fieldRef(ARC.CustomerID));
+  SetUpReceiptHistoryList(ReceiptBrowse, ReceiptView, ReceiptRows, fieldRef(ARC.CustomerID));
   ReceiptBrowse.AddResetField(fieldRef(ARC.CustomerID));
   ReceiptBrowse.AddResetField(fieldRef(HideVoids));
-  ReceiptView.AppendOrder("-ARR:ReceiptDate");
-  ReceiptBrowse.SetFilter("(LOC:HideVoids=0 OR ARR:VoidID=0)");
-  ReceiptBrowse.AddField(fieldRef(ARR.ReceiptNumber), fieldRef(ReceiptRows.ReceiptNumber));
-  ReceiptBrowse.AddField(fieldRef(ARR.ReceiptDate), fieldRef(ReceiptRows.ReceiptDate));
-  ReceiptBrowse.AddField(fieldRef(ARR.CheckNumber), fieldRef(ReceiptRows.CheckNumber));
-  ReceiptBrowse.AddField(fieldRef(ARR.GLAccount), fieldRef(ReceiptRows.GLAccount));
-  ReceiptBrowse.AddField(fieldRef(ARR.DepositRef), fieldRef(ReceiptRows.DepositRef));
-  ReceiptBrowse.AddField(fieldRef(ARR.CreditCardFee), fieldRef(ReceiptRows.CreditCardFee));
-  ReceiptBrowse.AddField(fieldRef(ARR.MiscReceipt), fieldRef(ReceiptRows.MiscReceipt));
-  ReceiptBrowse.AddField(fieldRef(ARR.Amount), fieldRef(ReceiptRows.StoredAmount));
-  ReceiptBrowse.RowFilled = [this] { fillReceiptRow(); };
+  ReceiptBrowse.RowFilled = [this] { FillReceiptHistoryRow(ReceiptRows); };
   ReceiptBrowse.Loaded = [this] { totalReceipts(); };
   ReceiptBrowse.PageByKey();
 
@@ -321,12 +310,31 @@ void UpdateARCustWindow::totalInvoices() {
 
 // ---- receipts ----
 
-void UpdateARCustWindow::fillReceiptRow() {
+void SetUpReceiptHistoryList(BROWSECLASS& browse, VIEWMANAGER& view, CustomerReceiptRow& rows, const FieldRef& customer) {
+  browse.AddSortOrder(ARR.KEYCUSTOMERID);
+  browse.AddRange("ARR:CustomerID", customer);
+  view.AppendOrder("-ARR:ReceiptDate");
+  browse.SetFilter("(LOC:HideVoids=0 OR ARR:VoidID=0)");
+  browse.AddField(fieldRef(ARR.ReceiptNumber), fieldRef(rows.ReceiptNumber));
+  browse.AddField(fieldRef(ARR.ReceiptDate), fieldRef(rows.ReceiptDate));
+  browse.AddField(fieldRef(ARR.CheckNumber), fieldRef(rows.CheckNumber));
+  browse.AddField(fieldRef(ARR.GLAccount), fieldRef(rows.GLAccount));
+  browse.AddField(fieldRef(ARR.DepositRef), fieldRef(rows.DepositRef));
+  browse.AddField(fieldRef(ARR.CreditCardFee), fieldRef(rows.CreditCardFee));
+  browse.AddField(fieldRef(ARR.MiscReceipt), fieldRef(rows.MiscReceipt));
+  browse.AddField(fieldRef(ARR.Amount), fieldRef(rows.StoredAmount));
+  // Those fields, and what FillReceiptHistoryRow reads.
+  browse.WalkFields({&ARR.ReceiptNumber, &ARR.ReceiptDate, &ARR.CheckNumber, &ARR.GLAccount, &ARR.DepositRef,
+                     &ARR.CreditCardFee, &ARR.MiscReceipt, &ARR.Amount, &ARR.REFUNDAMOUNT, &ARR.VoidID,
+                     &ARR.ATTACHMENTS});
+}
+
+void FillReceiptHistoryRow(CustomerReceiptRow& rows) {
   using namespace UpdateARCustHistoryInternal;
-  ReceiptRows.Amount = ReceiptAmountWithFee(ARR);
-  ReceiptRows.UnreconciledAmount = unappliedOfReceipt();
-  ReceiptRows.VoidIcon = ARR.VoidID > 0 ? voidIcon : noIcon;
-  ReceiptRows.AttachmentIcon = ARR.ATTACHMENTS == 1 ? attachmentIcon : noIcon;
+  rows.Amount = ReceiptAmountWithFee(ARR);
+  rows.UnreconciledAmount = unappliedOfReceipt();
+  rows.VoidIcon = ARR.VoidID > 0 ? voidIcon : noIcon;
+  rows.AttachmentIcon = ARR.ATTACHMENTS == 1 ? attachmentIcon : noIcon;
 }
 
 // What every listed receipt received and has not applied, as the database

@@ -3,12 +3,15 @@
 //
 // A search looks through the rows the list shows: from the row after the
 // highlighted one to the end, then from the top. The lists that page read
-// on a page at a time, never holding more than a page. What the user typed is compared with the rows' values and never
-// becomes part of a filter, so any text, quotes included, is searched for
-// as it stands.
+// on through their view, which tests the search in SQL where it can (the
+// row's own test decides), never holding more than a page. What the user
+// typed is bound to the query as a value and compared with the rows'
+// values, never part of a filter's text, so any text, quotes included, is
+// searched for as it stands.
 #include <algorithm>
 
 #include "customers/UpdateARCust.h"
+#include "platform/data/ViewTotals.h"
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Message.h"
 #include "platform/runtime/Strings.h"
@@ -17,6 +20,7 @@
 #include "platform/ui/Keys.h"
 #include "platform/ui/Requests.h"
 #include "platform/ui/WindowRuntime.h"
+#include "receivables/ReceiptAmounts.h"
 
 namespace kv {
 
@@ -40,6 +44,66 @@ bool sameAmount(const Decimal& value, const Decimal& typed) {
 bool sameDate(LONG value, LONG typed) { return typed != 0 && value == typed; }
 
 bool hasText(const HistorySearch& search) { return !CLIP(search.text).empty(); }
+
+// ---- the same tests in SQL ----
+// Each condition is passed by every row its row test takes (and maybe by
+// others, which the row test then leaves): the list's view finds the
+// candidates, the row test decides.
+
+using Narrowing = BROWSECLASS::Narrowing;
+
+// No row matches: the search asks only the highlighted row.
+Narrowing none() { return {"0", {}}; }
+
+std::string column(const File& file, const void* member) { return SqlColumnOf(file, member, "p."); }
+
+// Text SQLite's upper() and NOCASE fold as UPPER does: plain letters only.
+bool plainText(std::string_view text) {
+  return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+// sameAmount: the size of what was typed, in whole cents as a two-place
+// column holds it; an amount of more places matches nothing.
+Narrowing sameAmountIn(const std::string& column, const Decimal& typed) {
+  Decimal size = typed < Decimal() ? -typed : typed;
+  if (size.isZero() || size.rounded(2) != size) return none();
+  return {column + " = ?", {Value(static_cast<long long>(size.rounded(2).mantissa()))}};
+}
+
+// The same for a whole number the row shows as an amount (a document's number).
+Narrowing sameNumberIn(const std::string& column, const Decimal& typed) {
+  Decimal size = typed < Decimal() ? -typed : typed;
+  if (size.isZero() || size.rounded(0) != size) return none();
+  return {column + " = ?", {Value(static_cast<long long>(size.rounded(0).mantissa()))}};
+}
+
+Narrowing sameDateIn(const std::string& column, LONG typed) {
+  if (typed == 0) return none();
+  return {column + " = ?", {Value(static_cast<long long>(typed))}};
+}
+
+// The stored text as the row's field of `size` characters holds it, its
+// trailing blanks off: what CLIP of the row's field gives.
+std::string rowText(const std::string& column, std::size_t size) {
+  return "rtrim(substr(" + column + ", 1, " + std::to_string(size) + "), ' ')";
+}
+
+// CLIP(row field) == CLIP(typed), for a row field of `size` characters:
+// the stored text begins with what was typed (a range of the column, which
+// costs SQLite no function call a row), and its row test decides.
+Narrowing sameClippedIn(const std::string& column, std::size_t size, std::string_view typed) {
+  std::string text = CLIP(typed);
+  if (text.empty() || text.size() > size) return none();
+  return {column + " >= ? AND " + column + " < ? || char(1114111)", {Value(text), Value(text)}};
+}
+
+// UPPER(CLIP(row field)) == UPPER(CLIP(typed)), where SQL folds alike.
+std::optional<Narrowing> sameIgnoringCaseIn(const std::string& column, std::size_t size, std::string_view typed) {
+  std::string text = UPPER(CLIP(typed));
+  if (text.empty()) return none();
+  if (!plainText(text)) return std::nullopt;
+  return Narrowing{"upper(" + rowText(column, size) + ") = ?", {Value(text)}};
+}
 
 }  // namespace UpdateARCustSearchInternal
 
@@ -80,6 +144,36 @@ bool InvoiceRowMatches(const CustomerInvoiceRow& row, const HistorySearch& searc
   return false;
 }
 
+std::optional<BROWSECLASS::Narrowing> InvoiceSearchNarrowing(const HistorySearch& search) {
+  using namespace UpdateARCustSearchInternal;
+  using Row = CustomerInvoiceRow;
+  const std::string& type = search.type;
+  if (type == "Invoice #") {
+    std::string text = UPPER(CLIP(search.text));
+    if (text.empty()) return none();
+    if (!plainText(text) || text.size() > decltype(Row::InvoiceNo)::size) return std::nullopt;
+    return Narrowing{"upper(substr(" + column(ARINVALIAS, &ARI1.InvoiceNo) + ", 1, " + std::to_string(text.size()) +
+                         ")) = ?",
+                     {Value(text)}};
+  }
+  if (type == "Invoice Date") return sameDateIn(column(ARINVALIAS, &ARI1.InvoiceDate), search.date);
+  if (type == "Due Date") return sameDateIn(column(ARINVALIAS, &ARI1.DueDate), search.date);
+  if (type == "Job ID") return sameIgnoringCaseIn(column(ARINVALIAS, &ARI1.JobID), decltype(Row::JobID)::size, search.text);
+  if (type == "Original Retention") return sameAmountIn(column(ARINVALIAS, &ARI1.Retention), search.amount);
+  if (type == "Amount Paid") return sameAmountIn(column(ARINVALIAS, &ARI1.AmountReconciled), search.amount);
+  if (type == "Description") {
+    std::string text = UPPER(TRIM(search.text));
+    if (text.empty()) return none();
+    if (!plainText(text)) return std::nullopt;
+    return Narrowing{"instr(upper(substr(" + column(ARINVALIAS, &ARI1.Description) + ", 1, " +
+                         std::to_string(decltype(Row::Description)::size) + ")), ?) > 0",
+                     {Value(text)}};
+  }
+  // The original and open amounts are worked out for each row.
+  if (type == "Original Amount" || type == "Open Amount") return std::nullopt;
+  return none();
+}
+
 // The receipt number is typed into the amount entry, the entry its search
 // type shows.
 bool ReceiptRowMatches(const CustomerReceiptRow& row, const HistorySearch& search) {
@@ -92,6 +186,23 @@ bool ReceiptRowMatches(const CustomerReceiptRow& row, const HistorySearch& searc
   if (type == "Deposit Reference") return hasText(search) && CLIP(row.DepositRef.view()) == CLIP(search.text);
   if (type == "Unreconciled Amount") return sameAmount(row.UnreconciledAmount, search.amount);
   return false;
+}
+
+std::optional<BROWSECLASS::Narrowing> ReceiptSearchNarrowing(const HistorySearch& search) {
+  using namespace UpdateARCustSearchInternal;
+  using Row = CustomerReceiptRow;
+  const std::string& type = search.type;
+  if (type == "Receipt Number") return sameNumberIn(column(ARRCPT, &ARR.ReceiptNumber), search.amount);
+  if (type == "Date") return sameDateIn(column(ARRCPT, &ARR.ReceiptDate), search.date);
+  if (type == "Amount")
+    return sameAmountIn("(" + column(ARRCPT, &ARR.Amount) + " + " + column(ARRCPT, &ARR.CreditCardFee) + ")",
+                        search.amount);
+  if (type == "Check Number")
+    return sameClippedIn(column(ARRCPT, &ARR.CheckNumber), decltype(Row::CheckNumber)::size, search.text);
+  if (type == "Deposit Reference")
+    return sameClippedIn(column(ARRCPT, &ARR.DepositRef), decltype(Row::DepositRef)::size, search.text);
+  if (type == "Unreconciled Amount") return sameAmountIn("(" + ReceiptUnappliedAmountSql("p.") + ")", search.amount);
+  return none();
 }
 
 bool LienRowMatches(const CustomerLienRow& row, const HistorySearch& search) {
@@ -113,6 +224,42 @@ bool OrderRowMatches(const CustomerOrderRow& row, const HistorySearch& search) {
   if (type == "Description") return hasText(search) && CLIP(row.Description.view()) == CLIP(search.text);
   if (type == "Amount") return sameAmount(row.Amount, search.amount);
   return false;
+}
+
+namespace UpdateARCustSearchInternal {
+
+// OrderRowMatches in SQL, for the orders' or the quotes' file.
+template <class Record>
+std::optional<BROWSECLASS::Narrowing> orderNarrowing(const HistorySearch& search, File& file, const Record& buffer,
+                                                     const void* number, const void* date) {
+  using Row = CustomerOrderRow;
+  const std::string& type = search.type;
+  if (type == "Order Number" || type == "Quote Number")
+    return sameClippedIn(column(file, number), decltype(Row::Number)::size, search.text);
+  if (type == "Order Date" || type == "Quote Date") return sameDateIn(column(file, date), search.date);
+  if (type == "Description")
+    return sameClippedIn(column(file, &buffer.Description), decltype(Row::Description)::size, search.text);
+  if (type == "Amount") return sameAmountIn(column(file, &buffer.AMOUNT), search.amount);
+  return none();
+}
+
+}  // namespace UpdateARCustSearchInternal
+
+std::optional<BROWSECLASS::Narrowing> OrderSearchNarrowing(const HistorySearch& search) {
+  return UpdateARCustSearchInternal::orderNarrowing(search, ORHEADER, ORH, &ORH.OrderNumber, &ORH.OrderDate);
+}
+
+std::optional<BROWSECLASS::Narrowing> QuoteSearchNarrowing(const HistorySearch& search) {
+  return UpdateARCustSearchInternal::orderNarrowing(search, ORQHEAD, ORQH, &ORQH.QuoteNumber, &ORQH.QuoteDate);
+}
+
+std::optional<BROWSECLASS::Narrowing> RegisterSaleSearchNarrowing(const HistorySearch& search) {
+  using namespace UpdateARCustSearchInternal;
+  const std::string& type = search.type;
+  if (type == "Sale Number") return sameNumberIn(column(CSHEADER, &CSH.RECORDID), search.amount);
+  if (type == "Date") return sameDateIn(column(CSHEADER, &CSH.Date), search.date);
+  if (type == "Amount") return sameAmountIn(column(CSHEADER, &CSH.TOTAL), search.amount);
+  return none();
 }
 
 bool RegisterSaleRowMatches(const CustomerRegisterSaleRow& row, const HistorySearch& search) {
@@ -210,6 +357,7 @@ void UpdateARCustWindow::searchHistory() {
   // The lists that page are searched by their browse, the row's values in
   // the queue's buffer; the others in their queue, which holds every row.
   std::function<bool()> bufferMatches;
+  std::optional<BROWSECLASS::Narrowing> narrowing;
   std::function<bool(int)> rowMatches = [](int) { return false; };
   std::size_t rows = 0;
   std::string notFound;
@@ -217,6 +365,7 @@ void UpdateARCustWindow::searchHistory() {
     case ReceiptsTab:
       listUse = "?RECEIPTLIST";
       bufferMatches = [&] { return ReceiptRowMatches(ReceiptRows, search); };
+      narrowing = ReceiptSearchNarrowing(search);
       notFound = "No receipts found within selected search criteria.";
       break;
     case OrdersTab:
@@ -224,6 +373,7 @@ void UpdateARCustWindow::searchHistory() {
       const CustomerOrderRow& orders = tab == OrdersTab ? OrderRows : QuoteRows;
       listUse = tab == OrdersTab ? "?SALESORDERLIST" : "?PRICEQUOTELIST";
       bufferMatches = [&] { return OrderRowMatches(orders, search); };
+      narrowing = tab == OrdersTab ? OrderSearchNarrowing(search) : QuoteSearchNarrowing(search);
       notFound = tab == OrdersTab ? "No sales orders found within selected search criteria."
                                   : "No price quotes found within selected search criteria.";
       break;
@@ -237,6 +387,7 @@ void UpdateARCustWindow::searchHistory() {
     case RegisterSalesTab:
       listUse = "?LIST:4";
       bufferMatches = [&] { return RegisterSaleRowMatches(SaleRows, search); };
+      narrowing = RegisterSaleSearchNarrowing(search);
       notFound = "No register sales found within selected search criteria.";
       break;
     case RefundsTab:
@@ -254,6 +405,7 @@ void UpdateARCustWindow::searchHistory() {
     default:
       listUse = "?BROWSE:2";
       bufferMatches = [&] { return InvoiceRowMatches(InvoiceRows, search); };
+      narrowing = InvoiceSearchNarrowing(search);
       notFound = "No invoices found within selected search criteria.";
       break;
   }
@@ -261,7 +413,7 @@ void UpdateARCustWindow::searchHistory() {
   CustomerHistoryBrowse* paged = historyListOfTab(tab);
   bool found = false;
   if (paged) {
-    found = paged->FindNext(bufferMatches);
+    found = paged->FindNext(bufferMatches, narrowing);
   } else if (int row = WrapAroundScan(static_cast<int>(rows), list.selected, rowMatches)) {
     list.selected = row;
     found = true;

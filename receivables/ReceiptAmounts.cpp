@@ -1,6 +1,7 @@
 #include "receivables/ReceiptAmounts.h"
 
 #include "platform/data/FileStatements.h"
+#include "platform/data/ScanMatchingAny.h"
 #include "platform/data/ViewTotals.h"
 #include "receivables/OpenAsOfAmounts.h"
 
@@ -8,11 +9,20 @@ namespace kv {
 
 namespace {
 
-// Adds up the applications of the key's first component, now primed in
-// this thread's ARINVREC buffer.
-ScanResult readApplications(const Key& key, PeriodLimit throughPeriod, Applications& applications) {
-  return ScanMatching(key, 1, [&] {
+// Adds up the applications whose first component of the key is `number`,
+// in one statement reading only what AddApplication and ApplicationCounts
+// read: a list of receipts works this out for each row it shows.
+ScanResult readApplications(const Key& key, ULONG number, PeriodLimit throughPeriod, Applications& applications) {
+  // The thread's ARIR, made once for the thread.
+  thread_local const FieldsRead fields = [] {
+    FieldsRead read = ApplicationFields();
+    read.insert(read.end(), {&ARIR.InvoiceID, &ARIR.ReceiptNumber, &ARIR.FiscalPeriod});
+    return read;
+  }();
+  const std::int64_t numbers[] = {number};
+  return ScanMatchingAny(key, numbers, fields, [&](std::int64_t) {
     if (ApplicationCounts(ARIR, throughPeriod)) AddApplication(applications, ARIR);
+    return ScanStep::Next;
   });
 }
 
@@ -45,14 +55,12 @@ bool ApplicationCounts(const ARINVRECRecord& link, PeriodLimit throughPeriod) {
 
 ScanResult ReadApplicationsOfReceipt(ULONG receiptNumber, PeriodLimit throughPeriod, Applications& applications) {
   CLEAR(ARINVREC);
-  ARIR.ReceiptNumber = receiptNumber;
-  return readApplications(ARIR.KEYRECEIPTNUMBER, throughPeriod, applications);
+  return readApplications(ARIR.KEYRECEIPTNUMBER, receiptNumber, throughPeriod, applications);
 }
 
 ScanResult ReadApplicationsToInvoice(ULONG invoiceId, PeriodLimit throughPeriod, Applications& applications) {
   CLEAR(ARINVREC);
-  ARIR.InvoiceID = invoiceId;
-  return readApplications(ARIR.KEYINVOICEID, throughPeriod, applications);
+  return readApplications(ARIR.KEYINVOICEID, invoiceId, throughPeriod, applications);
 }
 
 Decimal ReceiptAmountWithFee(const ARRCPTRecord& receipt) {

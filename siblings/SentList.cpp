@@ -1,10 +1,12 @@
 #include "siblings/SentList.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "platform/kits/SendToWindow.h"
 #include "platform/runtime/Decimal.h"
 #include "platform/runtime/Picture.h"
+#include "platform/runtime/WorkFile.h"
 #include "platform/runtime/Strings.h"
 #include "platform/ui/Control.h"
 #include "platform/ui/Window.h"
@@ -122,11 +124,16 @@ std::optional<SentList> SentListOf(Window& window, const SendToParameters& param
   sent.list = control;
   std::vector<int> totalled = parameters.totals ? parameters.totalledColumns : std::vector<int>{};
   ColumnsRead read;
+  auto cells = std::make_shared<SentCells>();
   {
     SentRows rows(sent);
-    while (const ListRowView* row = rows.nextRow()) read.take(*row, totalled);
+    while (const ListRowView* row = rows.nextRow()) {
+      read.take(*row, totalled);
+      cells->add(row->cells);
+    }
     sent.unreadable = rows.failed();
   }
+  sent.cells = std::move(cells);
   ControlView list = window.viewOf(*control);
   sent.rows = read.rows;
   sent.shown = shownColumns(list, read);
@@ -188,11 +195,103 @@ const ListRowView* SentRows::nextRow() {
 }
 
 bool SentRows::next(std::vector<std::string>& cells) {
-  const ListRowView* row = nextRow();
-  if (!row) return false;
+  const std::vector<std::string>* shown = nullptr;
+  if (list_.cells) {
+    if (!kept_) kept_.emplace(*list_.cells);
+    if (!kept_->next(keptCells_)) {
+      // The rows the first reading could not read are missing still.
+      failed_ = kept_->failed() || list_.unreadable;
+      return false;
+    }
+    shown = &keptCells_;
+  } else {
+    const ListRowView* row = nextRow();
+    if (!row) return false;
+    shown = &row->cells;
+  }
   cells.clear();
   for (std::size_t c = 0; c < list_.shown.size(); ++c) {
-    if (list_.shown[c]) cells.push_back(c < row->cells.size() ? TRIM(row->cells[c]) : std::string());
+    if (list_.shown[c]) cells.push_back(c < shown->size() ? TRIM((*shown)[c]) : std::string());
+  }
+  return true;
+}
+
+// ---- the cells kept ----
+// A row is its number of cells, then each cell's length and bytes. Rows
+// are written out in blocks of about the block size, each a run of whole
+// rows.
+
+namespace SentListInternal {
+
+void putNumber(std::string& to, std::uint32_t n) { to.append(reinterpret_cast<const char*>(&n), sizeof n); }
+
+bool takeNumber(const std::string& from, std::size_t& at, std::uint32_t& n) {
+  if (from.size() - at < sizeof n) return false;
+  std::memcpy(&n, from.data() + at, sizeof n);
+  at += sizeof n;
+  return true;
+}
+
+}  // namespace SentListInternal
+
+SentCells::SentCells(std::size_t blockBytes) : blockBytes_(blockBytes) {}
+SentCells::~SentCells() = default;
+
+void SentCells::add(const std::vector<std::string>& cells) {
+  using namespace SentListInternal;
+  putNumber(memory_, static_cast<std::uint32_t>(cells.size()));
+  for (const std::string& cell : cells) {
+    putNumber(memory_, static_cast<std::uint32_t>(cell.size()));
+    memory_ += cell;
+  }
+  ++rows_;
+  if (memory_.size() >= blockBytes_) writeOut();
+}
+
+// The rows in memory go to the work file as one block; when it fails (told
+// by the work file) they stay in memory, with every row after them.
+void SentCells::writeOut() {
+  if (!file_) file_ = std::make_unique<WorkFile>("the rows of the list sent");
+  if (!file_->writable()) return;
+  std::uint64_t start = blockEnds_.empty() ? 0 : blockEnds_.back();
+  if (!file_->write(start, memory_.data(), memory_.size())) return;
+  blockEnds_.push_back(start + memory_.size());
+  memory_.clear();
+}
+
+bool SentCells::Reader::load() {
+  if (block_ < cells_.blockEnds_.size()) {
+    std::uint64_t start = block_ == 0 ? 0 : cells_.blockEnds_[block_ - 1];
+    loaded_.resize(static_cast<std::size_t>(cells_.blockEnds_[block_] - start));
+    if (!cells_.file_->read(start, loaded_.data(), loaded_.size())) {
+      failed_ = true;
+      return false;
+    }
+    ++block_;
+  } else if (!inMemory_) {
+    inMemory_ = true;
+    loaded_ = cells_.memory_;
+  } else {
+    return false;
+  }
+  at_ = 0;
+  return true;
+}
+
+bool SentCells::Reader::next(std::vector<std::string>& cells) {
+  using namespace SentListInternal;
+  while (!failed_ && at_ >= loaded_.size()) {
+    if (!load()) return false;
+  }
+  if (failed_) return false;
+  std::uint32_t count = 0;
+  takeNumber(loaded_, at_, count);
+  cells.resize(count);
+  for (std::string& cell : cells) {
+    std::uint32_t size = 0;
+    takeNumber(loaded_, at_, size);
+    cell.assign(loaded_, at_, size);
+    at_ += size;
   }
   return true;
 }

@@ -1,13 +1,17 @@
 // The contents of a list that the send-to window (SENDTO_WINDOW) passes
 // on: the list's shown columns and rows, read from the calling window as
 // the user sees them, with a total row when the caller asks for one, and
-// the texts each destination makes of them. A list that pages (its
-// control's ListPages) is read a page at a time, from its top, as often as
-// a destination needs; no more than a page of it is held at once.
+// the texts each destination makes of them. The list is read once, as the
+// window opens (a list that pages, its control's ListPages, a page at a
+// time from its top, no more than a page of it held in its queue); the
+// cells of its rows are kept as they were shown, past a few pages' worth in
+// a work file, and every destination writes those.
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,6 +25,51 @@ class Control;
 class Window;
 struct SendToParameters;
 
+class WorkFile;
+
+// The cells of every column of a list's rows, in their order, as the list
+// showed them: up to `blockBytes` of them in memory, the rest in a work file
+// in blocks of that size.
+class SentCells {
+public:
+  explicit SentCells(std::size_t blockBytes = std::size_t{1} << 20);
+  ~SentCells();
+  SentCells(const SentCells&) = delete;
+  SentCells& operator=(const SentCells&) = delete;
+
+  void add(const std::vector<std::string>& cells);
+  std::size_t rows() const { return rows_; }
+
+  // Reads the rows from the first, one at a time.
+  class Reader {
+  public:
+    explicit Reader(const SentCells& cells) : cells_(cells) {}
+    // The next row's cells; false after the last, or when the work file
+    // could not be read (failed(); the failure was told).
+    bool next(std::vector<std::string>& cells);
+    bool failed() const { return failed_; }
+
+  private:
+    bool load();
+
+    const SentCells& cells_;
+    std::size_t block_ = 0;      // the next block of the work file to load
+    bool inMemory_ = false;      // reading the rows kept in memory
+    std::string loaded_;         // the block being read
+    std::size_t at_ = 0;         // where in it the next row begins
+    bool failed_ = false;
+  };
+
+private:
+  void writeOut();
+
+  std::size_t blockBytes_;
+  std::unique_ptr<WorkFile> file_;
+  std::vector<std::uint64_t> blockEnds_;  // where each block written ends in the work file
+  std::string memory_;                    // the rows not (or not yet) written
+  std::size_t rows_ = 0;
+};
+
 struct SentList {
   std::vector<std::string> headings;  // of the shown columns, under a group with its heading first
   std::vector<std::string> totals;    // the total row; empty for none
@@ -29,6 +78,9 @@ struct SentList {
   bool unreadable = false;            // its rows could not all be read
   Window* window = nullptr;           // where the rows are read from
   Control* list = nullptr;
+  // The rows' cells as the list showed them, every column; none before
+  // SentListOf has read the list.
+  std::shared_ptr<const SentCells> cells;
 };
 
 // The list whose USE name the parameters give, of the window, read once
@@ -40,8 +92,9 @@ struct SentList {
 std::optional<SentList> SentListOf(Window& window, const SendToParameters& parameters);
 
 // The rows of a sent list from its top, each cell of its shown columns as
-// shown, without outer blanks; the list's own page is back in its queue
-// once the reader is gone or has read the last row.
+// shown, without outer blanks: the rows SentListOf read, or, before it has
+// read them, the list's own (its own page back in its queue once the reader
+// is gone or has read the last row).
 class SentRows {
 public:
   explicit SentRows(const SentList& list);
@@ -59,6 +112,8 @@ private:
   void finish();
 
   const SentList& list_;
+  std::optional<SentCells::Reader> kept_;
+  std::vector<std::string> keptCells_;
   std::vector<ListRowView> page_;
   std::size_t next_ = 0;
   bool started_ = false;

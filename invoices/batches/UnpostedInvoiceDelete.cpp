@@ -1,9 +1,13 @@
 #include "invoices/batches/UnpostedInvoiceDelete.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
+#include <map>
 #include <optional>
+#include <set>
 #include <span>
+#include <unordered_map>
 #include <vector>
 
 #include "frame/DeleteInOneTransaction.h"
@@ -11,6 +15,7 @@
 #include "platform/data/FileErrors.h"
 #include "customers/OwnerAttachmentsRemoval.h"
 #include "platform/data/FileStatements.h"
+#include "platform/data/ScanMatchingAny.h"
 #include "platform/dictionary/APINVB.h"
 #include "platform/dictionary/ARDETB.h"
 #include "platform/dictionary/ARINV.h"
@@ -53,35 +58,6 @@ std::vector<ARDETBRecord> invoiceLines(ULONG invoiceID) {
     lines.push_back(ARDB);
   }
   return lines;
-}
-
-// The units of the line's item that the line holds go free, or back to
-// the sales order the line came from; each unit once.
-void releaseSerialUnits(const ARDETBRecord& line) {
-  CLEAR(INPURCH);
-  INPU.ItemID = line.ItemID.view();
-  std::string item = UPPER(CLIP(line.ItemID.view()));
-  std::vector<std::int64_t> held;
-  for (std::int64_t position : PositionsToDelete(
-           INPU.KEYITEMID, INPURCH, [&] { return UPPER(CLIP(INPU.ItemID.view())) == item; }, "Getting INPurch")) {
-    GET(INPURCH, position);
-    check("Getting INPurch");
-    if (INPU.DetailID == line.DETAILID && CLIP(INPU.Status.view()) == "I") held.push_back(position);
-  }
-  for (std::int64_t position : held) {
-    GET(INPURCH, position);
-    check("Getting INPurch");
-    if (line.ORDID != 0) {
-      INPU.Status = "S";
-      INPU.DetailID = line.ORDID;
-    } else {
-      INPU.Quantity = Decimal();
-      INPU.DetailID = 0;
-      INPU.Status = "";
-    }
-    PUT(INPURCH);
-    check("Saving INPurch");
-  }
 }
 
 void deleteCommissions(ULONG invoiceID) {
@@ -366,35 +342,6 @@ void restoreOrderHeader(const ARINVBRecord& invoice) {
   check("Saving ORHeader");
 }
 
-// The loan rows the invoice billed, unless settled for good, give their
-// amounts back to their loan and are no longer marked billed.
-void restoreLoanRows(ULONG invoiceID) {
-  CLEAR(GLAMORT);
-  GLA.ARINVOICEID = invoiceID;
-  for (std::int64_t position : PositionsToDelete(
-           GLA.KEYARINVOICEID, GLAMORT, [&] { return GLA.ARINVOICEID == invoiceID; }, "Getting GLAmort")) {
-    GET(GLAMORT, position);
-    check("Getting GLAmort");
-    if (GLA.POSTED != 0) continue;
-    GLAMORTRecord row = GLA;
-    CLEAR(GLLOAN);
-    GLLO.LOANID = row.LOANID;
-    GET(GLLOAN, GLLO.KEYLOANID);
-    if (ERRORCODE() != ErrorCode::RecordNotFound) {
-      check("Getting GLLoan");
-      GLLO.AMOUNT = Decimal(GLLO.AMOUNT) + Decimal(row.PRINCIPAL) + Decimal(row.INTEREST);
-      PUT(GLLOAN);
-      check("Saving GLLoan");
-    }
-    GET(GLAMORT, position);
-    check("Getting GLAmort");
-    GLA.BILLEDID = 0;
-    GLA.BILLED = 0;
-    PUT(GLAMORT);
-    check("Saving GLAmort");
-  }
-}
-
 // What the kind of invoice drew on; the first kind that matches decides.
 void restoreKindSources(const ARINVBRecord& invoice, DrawFigures draw) {
   if (invoice.AIADRAW == 1) {
@@ -419,15 +366,6 @@ void restoreKindSources(const ARINVBRecord& invoice, DrawFigures draw) {
   }
 }
 
-void deleteLine(const ARDETBRecord& line) {
-  CLEAR(ARDETB);
-  ARDB.DETAILID = line.DETAILID;
-  GET(ARDETB, ARDB.KEYDETAILID);
-  check("Getting ARDetB");
-  DELETE(ARDETB);
-  check("Deleting ARDetB");
-}
-
 void deleteHeader(ULONG invoiceID) {
   CLEAR(ARINVB);
   ARIB.InvoiceID = invoiceID;
@@ -437,31 +375,191 @@ void deleteHeader(ULONG invoiceID) {
   check("Deleting ARInvB");
 }
 
-ARINVBRecord deleteInvoice(ULONG invoiceID, DrawFigures draw, std::vector<IMAGESRecord>& removedImages) {
-  CLEAR(ARINVB);
-  ARIB.InvoiceID = invoiceID;
-  GET(ARINVB, ARIB.KEYINVOICEID);
-  check("Getting ARInvB");
-  ARINVBRecord invoice = ARIB;
-  restoreKindSources(invoice, draw);
-  restoreLoanRows(invoiceID);
-  if (IsInvoiceType(invoice.TYPE, InvoiceType::RetentionBilling)) clearJobRetention(invoice);
-  for (const ARDETBRecord& line : invoiceLines(invoiceID)) {
-    // A line billed from a sales order holds the quantity its order's
-    // shipments committed: the shipments stand when the invoice goes, and
-    // their quantity stays committed for the next invoice of the order.
-    if (line.TEXTFLAG == 0 && line.RELIEVEINVENTORY && line.ORDID == 0) {
-      std::string failure;
-      if (!MoveCommittedQuantity(line, -Decimal(line.QUANTITY), failure)) throw DeleteFailed{failure};
+// ---- the delete of many invoices at once ----
+// Each kind of row the invoices own is read for all of them in one scan and
+// deleted by its positions in one statement: a delete of a batch of a
+// hundred thousand invoices runs a few statements per kind, not a few per
+// invoice. What is given back keeps the order of the invoices and lines.
+
+void checkScan(const ScanResult& scan, const char* reading) {
+  if (scan.failed()) CheckDeleteStep(reading);
+}
+
+// Deletes the rows of `file` whose first component of `key` is one of the
+// invoices, `expected` of them as the delete read them under its lock: a
+// different number deleted means the file changed under it.
+void deleteRowsOf(const Key& key, const std::vector<std::int64_t>& ids, std::size_t expected,
+                  const std::string& deleting) {
+  std::int64_t deleted = DeleteMatchingAny(key, ids);
+  CheckDeleteStep(deleting.c_str());
+  if (deleted != static_cast<std::int64_t>(expected))
+    throw DeleteFailed{deleting + ": " + std::to_string(deleted) + " rows deleted where " + std::to_string(expected) +
+                       " were read"};
+}
+
+// The invoices' headers as stored, in the order asked. An invoice not on
+// file (or asked for twice) fails the delete as its read by key would.
+std::vector<ARINVBRecord> headersOf(const std::vector<ULONG>& invoiceIDs, const std::vector<std::int64_t>& ids) {
+  std::unordered_map<ULONG, ARINVBRecord> found;
+  found.reserve(ids.size());
+  checkScan(ScanMatchingAny(ARIB.KEYINVOICEID, ids, {},
+                            [&](std::int64_t) {
+                              found.try_emplace(ARIB.InvoiceID, ARIB);
+                              return ScanStep::Next;
+                            }),
+            "Getting ARInvB");
+  std::vector<ARINVBRecord> headers;
+  headers.reserve(invoiceIDs.size());
+  for (ULONG id : invoiceIDs) {
+    auto it = found.find(id);
+    if (it == found.end()) {
+      SetError(ErrorCode::RecordNotFound, &ARINVB);
+      CheckDeleteStep("Getting ARInvB");
     }
-    if (!CLIP(line.ItemID.view()).empty()) releaseSerialUnits(line);
-    deleteLine(line);
+    headers.push_back(it->second);
+    found.erase(it);
   }
+  return headers;
+}
+
+// What the delete needs of a line: its place, and what it committed and holds.
+struct LineToDelete {
+  std::int64_t position = 0;
+  ULONG detailID = 0;
+  ULONG orderLine = 0;
+  bool commits = false;
+  std::string item;  // UPPER(CLIP) of its item; "" for none
+};
+
+std::vector<LineToDelete> linesOf(const std::vector<std::int64_t>& ids) {
+  std::vector<LineToDelete> lines;
+  const FieldsRead fields{&ARDB.DETAILID, &ARDB.ItemID, &ARDB.TEXTFLAG, &ARDB.RELIEVEINVENTORY, &ARDB.ORDID};
+  checkScan(ScanMatchingAny(ARDB.KEYINVOICEID, ids, fields,
+                            [&](std::int64_t position) {
+                              LineToDelete line;
+                              line.position = position;
+                              line.detailID = ARDB.DETAILID;
+                              line.orderLine = ARDB.ORDID;
+                              line.commits = ARDB.TEXTFLAG == 0 && ARDB.RELIEVEINVENTORY && ARDB.ORDID == 0;
+                              if (!CLIP(ARDB.ItemID.view()).empty()) line.item = UPPER(CLIP(ARDB.ItemID.view()));
+                              lines.push_back(std::move(line));
+                              return ScanStep::Next;
+                            }),
+            "Getting ARDetB");
+  return lines;
+}
+
+// The quantities the lines that relieve inventory committed go back. A line
+// billed from a sales order holds the quantity its order's shipments
+// committed: the shipments stand when the invoice goes, and their quantity
+// stays committed for the next invoice of the order.
+void takeBackCommitted(const std::vector<LineToDelete>& lines) {
+  for (const LineToDelete& line : lines) {
+    if (!line.commits) continue;
+    GET(ARDETB, line.position);
+    check("Getting ARDetB");
+    const ARDETBRecord whole = ARDB;
+    std::string failure;
+    if (!MoveCommittedQuantity(whole, -Decimal(whole.QUANTITY), failure)) throw DeleteFailed{failure};
+  }
+}
+
+// The units each line's item holds for the line go free, or back to the
+// sales order the line came from: each item's units are read once for all
+// of its lines.
+void releaseSerialUnitsOf(const std::vector<LineToDelete>& lines) {
+  std::map<std::string, std::unordered_map<ULONG, ULONG>> byItem;  // item -> line's detail ID -> its order line
+  for (const LineToDelete& line : lines) {
+    if (!line.item.empty()) byItem[line.item].emplace(line.detailID, line.orderLine);
+  }
+  for (const auto& [itemID, heldBy] : byItem) {
+    const std::string& item = itemID;
+    const std::unordered_map<ULONG, ULONG>& itemLines = heldBy;
+    CLEAR(INPURCH);
+    INPU.ItemID = item;
+    std::vector<std::pair<std::int64_t, ULONG>> held;  // the unit's position, its line's order line
+    for (std::int64_t position : PositionsToDelete(
+             INPU.KEYITEMID, INPURCH, [&] { return UPPER(CLIP(INPU.ItemID.view())) == item; }, "Getting INPurch")) {
+      GET(INPURCH, position);
+      check("Getting INPurch");
+      if (CLIP(INPU.Status.view()) != "I") continue;
+      if (auto line = itemLines.find(INPU.DetailID); line != itemLines.end()) held.emplace_back(position, line->second);
+    }
+    for (const auto& [position, orderLine] : held) {
+      GET(INPURCH, position);
+      check("Getting INPurch");
+      if (orderLine != 0) {
+        INPU.Status = "S";
+        INPU.DetailID = orderLine;
+      } else {
+        INPU.Quantity = Decimal();
+        INPU.DetailID = 0;
+        INPU.Status = "";
+      }
+      PUT(INPURCH);
+      check("Saving INPurch");
+    }
+  }
+}
+
+// The loan rows the invoices billed, unless settled for good, give their
+// amounts back to their loan and are no longer marked billed.
+void restoreLoanRowsOf(const std::vector<std::int64_t>& ids) {
+  std::vector<std::int64_t> unposted;
+  checkScan(ScanMatchingAny(GLA.KEYARINVOICEID, ids, {&GLA.POSTED},
+                            [&](std::int64_t position) {
+                              if (GLA.POSTED == 0) unposted.push_back(position);
+                              return ScanStep::Next;
+                            }),
+            "Getting GLAmort");
+  for (std::int64_t position : unposted) {
+    GET(GLAMORT, position);
+    check("Getting GLAmort");
+    GLAMORTRecord row = GLA;
+    CLEAR(GLLOAN);
+    GLLO.LOANID = row.LOANID;
+    GET(GLLOAN, GLLO.KEYLOANID);
+    if (ERRORCODE() != ErrorCode::RecordNotFound) {
+      check("Getting GLLoan");
+      GLLO.AMOUNT = Decimal(GLLO.AMOUNT) + Decimal(row.PRINCIPAL) + Decimal(row.INTEREST);
+      PUT(GLLOAN);
+      check("Saving GLLoan");
+    }
+    GET(GLAMORT, position);
+    check("Getting GLAmort");
+    GLA.BILLEDID = 0;
+    GLA.BILLED = 0;
+    PUT(GLAMORT);
+    check("Saving GLAmort");
+  }
+}
+
+// Deletes the invoices as deleteInvoice would one by one: what each kind
+// of invoice drew on, loan rows and retention first, then the lines with
+// what they committed and held, the attachments and notes, the commissions
+// and the headers. The headers as they were, in the order asked.
+std::vector<ARINVBRecord> deleteInvoices(const std::vector<ULONG>& invoiceIDs, DrawFigures draw,
+                                         std::vector<IMAGESRecord>& removedImages) {
+  std::vector<std::int64_t> ids(invoiceIDs.begin(), invoiceIDs.end());
+  std::sort(ids.begin(), ids.end());
+  ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+  std::vector<ARINVBRecord> headers = headersOf(invoiceIDs, ids);
+  for (const ARINVBRecord& invoice : headers) restoreKindSources(invoice, draw);
+  restoreLoanRowsOf(ids);
+  for (const ARINVBRecord& invoice : headers) {
+    if (IsInvoiceType(invoice.TYPE, InvoiceType::RetentionBilling)) clearJobRetention(invoice);
+  }
+  std::vector<LineToDelete> lines = linesOf(ids);
+  takeBackCommitted(lines);
+  releaseSerialUnitsOf(lines);
+  deleteRowsOf(ARDB.KEYINVOICEID, ids, lines.size(), "Deleting ARDetB");
+  std::vector<ULONG> owners(ids.begin(), ids.end());
   std::string failure;
-  if (!RemoveOwnerAttachmentsAndNotes("ARInvB", invoiceID, removedImages, failure)) throw DeleteFailed{failure};
-  deleteCommissions(invoiceID);
-  deleteHeader(invoiceID);
-  return invoice;
+  if (!RemoveOwnersAttachmentsAndNotes("ARInvB", owners, removedImages, failure)) throw DeleteFailed{failure};
+  DeleteMatchingAny(ARIC.KEYINVOICEID, ids);
+  CheckDeleteStep("Deleting ARInvC");
+  deleteRowsOf(ARIB.KEYINVOICEID, ids, ids.size(), "Deleting ARInvB");
+  return headers;
 }
 
 File* const deleteFiles[] = {&ARINVB,  &ARDETB,   &ARINVC,   &INITEM,  &INMASTER, &INPURCH, &ARINV,
@@ -540,10 +638,10 @@ bool removeAbandonedInvoice(ULONG invoiceID, std::vector<IMAGESRecord>& removedI
   if (ERRORCODE() == ErrorCode::RecordNotFound) return false;
   check("Getting ARInvB");
   if (!abandoned()) return false;
-  for (const ARDETBRecord& line : invoiceLines(invoiceID)) {
-    if (!CLIP(line.ItemID.view()).empty()) releaseSerialUnits(line);
-    deleteLine(line);
-  }
+  const std::vector<std::int64_t> ids{invoiceID};
+  std::vector<LineToDelete> lines = linesOf(ids);
+  releaseSerialUnitsOf(lines);
+  deleteRowsOf(ARDB.KEYINVOICEID, ids, lines.size(), "Deleting ARDetB");
   undoRetentionRows(invoiceID);
   std::string failure;
   if (!RemoveOwnerAttachmentsAndNotes("ARInvB", invoiceID, removedImages, failure)) throw DeleteFailed{failure};
@@ -590,9 +688,7 @@ bool DeleteUnpostedInvoices(const std::vector<ULONG>& invoiceIDs, DrawFigures dr
   std::vector<ARINVBRecord> headers;
   bool done = DeleteInOneTransaction(
       deleteFiles,
-      [&](std::vector<IMAGESRecord>& removedImages) {
-        for (ULONG id : invoiceIDs) headers.push_back(deleteInvoice(id, draw, removedImages));
-      },
+      [&](std::vector<IMAGESRecord>& removedImages) { headers = deleteInvoices(invoiceIDs, draw, removedImages); },
       failure);
   if (done) deleted = headers;
   return done;

@@ -5,7 +5,10 @@
 #include <vector>
 
 #include "platform/data/FileStatements.h"
-#include "platform/data/ScanFileFields.h"
+#include "platform/data/Levels.h"
+#include "platform/data/ScanMatchingAny.h"
+#include "platform/data/ViewManager.h"
+#include "platform/data/ViewTotals.h"
 #include "platform/dictionary/ORDETAIL.h"
 #include "platform/dictionary/ORHEADER.h"
 #include "platform/runtime/Strings.h"
@@ -100,36 +103,76 @@ bool BackorderBounds::takesItem(std::string_view itemId) const {
   return item >= itemFrom && (itemToOpen || item <= itemTo);
 }
 
-// Two scans that read only the fields the listing prints, rather than one
-// keyed read of lines per order: the orders taken, then every line once,
-// kept when its order was taken. The lines are then put in the order the
-// keyed reads gave them: their orders' stored order, then each order's
-// lines by sequence (and by stored order within one sequence).
+// Two reads that take only the fields the listing prints, rather than one
+// keyed read of lines per order: the backordered lines, which the database
+// picks out of every line, then the orders they belong to, by their
+// numbers in one statement, kept when the listing takes them. The lines
+// are then put in the order the keyed reads gave them: their orders'
+// stored order, then each order's lines by sequence (and by stored order
+// within one sequence).
 ScanResult CollectBackorders(const BackorderBounds& bounds, BackorderQueue& queue) {
   using namespace BackorderQueueInternal;
   queue.clear();
-  std::vector<TakenOrder> orders;
-  std::unordered_map<ULONG, std::size_t> placeOf;
-  ScanResult scan = ScanFileFields(
-      ORHEADER, {&ORH.ORDERID, &ORH.CUSTOMERID, &ORH.Status, &ORH.CustName, &ORH.OrderDate, &ORH.SalesRep, &ORH.Description},
-      [&] {
-        if (ORH.Status > 2 || !bounds.takesOrder(ORH.CUSTOMERID, ORH.ORDERID)) return;
-        placeOf.emplace(ORH.ORDERID, orders.size());
-        orders.push_back({ORH.ORDERID, ORH.CUSTOMERID, ORH.CustName.str(), ORH.OrderDate, ORH.SalesRep.str(),
-                          ORH.Description.str()});
+  ScanResult result;
+  struct Backordered {
+    ULONG order;
+    ULONG sequence;
+    decltype(ORDETAILRecord::ITEMID) item;
+    decltype(ORDETAILRecord::Description) description;
+    decltype(ORDETAILRecord::UnitName) unit;
+    REAL quantity;
+  };
+  std::vector<Backordered> lines;
+  {
+    VIEWMANAGER view(ORDETAIL);
+    view.ReadFields({&ORD.ORDERID, &ORD.SEQUENCENO, &ORD.QUANTITYBACKORDERED, &ORD.ITEMID, &ORD.Description,
+                     &ORD.UnitName});
+    view.AddCondition(SqlColumnOf(ORDETAIL, &ORD.QUANTITYBACKORDERED, "p.") + " <> 0", {});
+    if (view.Open() != Level::Benign) {
+      result.end = ScanResult::End::Failed;
+      result.error = SaveError();
+      return result;
+    }
+    while (view.Next() == Level::Benign) {
+      if (ORD.QUANTITYBACKORDERED == 0 || !bounds.takesItem(ORD.ITEMID.view())) continue;
+      lines.push_back({ORD.ORDERID, ORD.SEQUENCENO, ORD.ITEMID, ORD.Description, ORD.UnitName, ORD.QUANTITYBACKORDERED});
+    }
+    if (ERRORCODE() != ErrorCode::RecordNotAvailable) {
+      result.end = ScanResult::End::Failed;
+      result.error = SaveError();
+      return result;
+    }
+    ClearError();
+  }
+  std::vector<std::int64_t> ids;
+  ids.reserve(lines.size());
+  for (const Backordered& line : lines) ids.push_back(line.order);
+  std::sort(ids.begin(), ids.end());
+  ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+  // Each order taken, with its place among the stored orders.
+  std::unordered_map<ULONG, std::pair<std::int64_t, TakenOrder>> taken;
+  ScanResult scan = ScanMatchingAny(
+      ORH.KEYORDERID, ids,
+      {&ORH.ORDERID, &ORH.CUSTOMERID, &ORH.Status, &ORH.CustName, &ORH.OrderDate, &ORH.SalesRep, &ORH.Description},
+      [&](std::int64_t position) {
+        if (ORH.Status <= 2 && bounds.takesOrder(ORH.CUSTOMERID, ORH.ORDERID))
+          taken.try_emplace(ORH.ORDERID, position,
+                            TakenOrder{ORH.ORDERID, ORH.CUSTOMERID, ORH.CustName.str(), ORH.OrderDate, ORH.SalesRep.str(),
+                                       ORH.Description.str()});
+        return ScanStep::Next;
       });
   if (scan.failed()) return scan;
   std::vector<FoundLine> found;
-  scan = ScanFileFields(ORDETAIL,
-                        {&ORD.ORDERID, &ORD.SEQUENCENO, &ORD.QUANTITYBACKORDERED, &ORD.ITEMID, &ORD.Description,
-                         &ORD.UnitName},
-                        [&] {
-                          if (ORD.QUANTITYBACKORDERED == 0) return;
-                          auto place = placeOf.find(ORD.ORDERID);
-                          if (place == placeOf.end() || !bounds.takesItem(ORD.ITEMID.view())) return;
-                          found.push_back({place->second, ORD.SEQUENCENO, lineRow(orders[place->second])});
-                        });
-  if (scan.failed()) return scan;
+  found.reserve(lines.size());
+  for (const Backordered& line : lines) {
+    auto order = taken.find(line.order);
+    if (order == taken.end()) continue;
+    ORD.ITEMID = line.item;
+    ORD.Description = line.description;
+    ORD.UnitName = line.unit;
+    ORD.QUANTITYBACKORDERED = line.quantity;
+    found.push_back({static_cast<std::size_t>(order->second.first), line.sequence, lineRow(order->second.second)});
+  }
   std::stable_sort(found.begin(), found.end(), [](const FoundLine& a, const FoundLine& b) {
     return a.place != b.place ? a.place < b.place : a.sequence < b.sequence;
   });

@@ -16,6 +16,7 @@
 #include "platform/data/FileErrors.h"
 #include "platform/data/FileStatements.h"
 #include "platform/data/RecordCodec.h"
+#include "platform/data/ScanMatchingAny.h"
 #include "platform/data/SqliteEngine.h"
 #include "platform/data/ThreadFiles.h"
 #include "platform/runtime/Value.h"
@@ -285,20 +286,6 @@ bool copyMatching(const Key& key, std::size_t components, File& to, std::span<co
   return written && result == Step::Done;
 }
 
-// Whether the key's first component holds whole numbers, as a JSON array's
-// values compare with them.
-bool firstComponentWhole(const Key& key) {
-  const FieldDecl& field = key.file->layout().fields()[key.decl().components[0].field];
-  switch (field.type) {
-    case FieldType::Byte:
-    case FieldType::Short:
-    case FieldType::UShort:
-    case FieldType::Long:
-    case FieldType::ULong: return true;
-    default: return false;
-  }
-}
-
 // The copy of each value's records in turn, the value put in the buffer's
 // first component; the buffer is left as it was.
 bool copyEachValue(const Key& key, std::span<const std::int64_t> values, File& to, std::span<const FieldCopy> copies,
@@ -320,7 +307,7 @@ bool copyMatchingAny(const Key& key, std::span<const std::int64_t> values, File&
                      std::vector<std::int64_t>& copied) {
   CopyPlan p;
   if (!plan(key, to, copies, p)) return false;
-  if (key.decl().components.empty() || !firstComponentWhole(key) ||
+  if (key.decl().components.empty() || !FirstComponentWhole(key) ||
       std::adjacent_find(values.begin(), values.end(), std::greater_equal<>()) != values.end())
     return refuse(to);
   if (values.empty()) return true;

@@ -156,6 +156,21 @@ Statement* FileState::listedFieldsStatement(std::size_t key, std::size_t compone
   });
 }
 
+Statement* FileState::listedAnyStatement(std::size_t key, bool range, const std::vector<std::size_t>& fields) {
+  std::vector<std::size_t> name{key, range ? 1u : 0u};
+  name.insert(name.end(), fields.begin(), fields.end());
+  return kept(listedAnyStatements[name], *connection, file, [&] {
+    return range ? sql::rowsByFirstComponentRange(connection->dialect(), file, key, fields)
+                 : sql::rowsByFirstComponentIn(connection->dialect(), file, key, fields);
+  });
+}
+
+Statement* FileState::deleteRangeStatement(std::size_t key) {
+  if (deleteRangeStatements.size() <= key) deleteRangeStatements.resize(key + 1);
+  return kept(deleteRangeStatements[key], *connection, file,
+              [&] { return sql::deleteByFirstComponentRange(connection->dialect(), file, key); });
+}
+
 Statement* FileState::deleteLeadingStatement(std::size_t key, std::size_t components) {
   return kept(byCount(deleteLeadingStatements, key, components), *connection, file, [&] {
     return sql::deleteByLeadingComponents(connection->dialect(), file, key, components);
@@ -172,11 +187,13 @@ void FileState::finalizeStatements() {
   insertBound = false;
   for (std::unique_ptr<Statement>& s : statements) s.reset();
   listedFieldsStatements.clear();
+  listedAnyStatements.clear();
   tallyStatements.clear();
   for (auto* perKey : {&leadingStatements, &leadingRowsStatements, &deleteLeadingStatements, &copyRowsStatements}) {
     for (std::vector<std::unique_ptr<Statement>>& counts : *perKey) counts.clear();
   }
   listedPositionsStatements.clear();
+  deleteRangeStatements.clear();
   byPositions.reset();
   deleteByPositions.reset();
   fieldsStatements.clear();

@@ -93,6 +93,14 @@ struct FileState final : CursorOwner {
   // of a JSON array (sql::positionsByFirstComponentIn, sql::copyByFirstComponentIn).
   Statement* listedPositionsStatement(std::size_t key);
   Statement* listedCopyStatement(std::size_t key, const File& to, const std::vector<int>& sourceOf);
+  // The positions and the columns of `fields` of the records whose first
+  // component is among the values of a list (sql::rowsByFirstComponentIn),
+  // or whose first component lies in a range (`range`:
+  // sql::rowsByFirstComponentRange), kept per key, form and set of fields.
+  Statement* listedAnyStatement(std::size_t key, bool range, const std::vector<std::size_t>& fields);
+  // The delete of the records whose first component lies in a range
+  // (sql::deleteByFirstComponentRange), per key.
+  Statement* deleteRangeStatement(std::size_t key);
   // The delete of the records at a list of positions (sql::deleteByPositions).
   Statement* deletePositionsStatement();
   // The delete of the same records (sql::deleteByLeadingComponents).
@@ -194,7 +202,9 @@ struct FileState final : CursorOwner {
   std::vector<std::vector<std::unique_ptr<Statement>>> copyRowsStatements;
   // Per key.
   std::vector<std::unique_ptr<Statement>> listedPositionsStatements;
+  std::vector<std::unique_ptr<Statement>> deleteRangeStatements;
   std::map<std::vector<std::size_t>, std::unique_ptr<Statement>> listedFieldsStatements;
+  std::map<std::vector<std::size_t>, std::unique_ptr<Statement>> listedAnyStatements;
   std::map<std::vector<std::size_t>, std::unique_ptr<Statement>> tallyStatements;
   std::unique_ptr<Statement> byPositions;
   std::unique_ptr<Statement> deleteByPositions;

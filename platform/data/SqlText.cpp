@@ -308,6 +308,20 @@ std::string positionsByFirstComponentIn(const SqlDialect& d, const File& file, s
          OrderByText(KeyOrder(d, file, key), true);
 }
 
+std::string rowsByFirstComponentIn(const SqlDialect& d, const File& file, std::size_t key,
+                                   const std::vector<std::size_t>& fields) {
+  return "SELECT " + selectList(file, fields, "") + from(file) + " WHERE " + firstComponentIn(d, file, key) +
+         OrderByText(KeyOrder(d, file, key), true);
+}
+
+std::string rowsByFirstComponentRange(const SqlDialect& d, const File& file, std::size_t key,
+                                      const std::vector<std::size_t>& fields) {
+  const KeyDecl& k = file.layout().keys()[key];
+  std::string first = componentExpression(d, file, k, k.components[0], "");
+  return "SELECT " + selectList(file, fields, "") + from(file) + " WHERE " + first + " >= ?1 AND " + first +
+         " <= ?2" + OrderByText(KeyOrder(d, file, key), true);
+}
+
 std::string rowsByLeadingComponents(const SqlDialect& d, const File& file, std::size_t key, std::size_t components,
                                     std::size_t rows) {
   return "SELECT " + selectList(file) + from(file) + whereComponentsEqual(d, file, key, components) +
@@ -334,6 +348,12 @@ std::string rowsByPositions(const File& file, std::size_t count) {
 
 std::string deleteByLeadingComponents(const SqlDialect& d, const File& file, std::size_t key, std::size_t components) {
   return "DELETE" + from(file) + whereComponentsEqual(d, file, key, components);
+}
+
+std::string deleteByFirstComponentRange(const SqlDialect& d, const File& file, std::size_t key) {
+  const KeyDecl& k = file.layout().keys()[key];
+  std::string first = componentExpression(d, file, k, k.components[0], "");
+  return "DELETE" + from(file) + " WHERE " + first + " >= ?1 AND " + first + " <= ?2";
 }
 
 std::string deleteByPositions(const SqlDialect& d, const File& file) {

@@ -90,6 +90,15 @@ std::string positionsByLeadingComponents(const SqlDialect& d, const File& file, 
 // The positions of the records whose first component of the key is one of
 // the values of the list ?1 (Statement::bindList), in key order.
 std::string positionsByFirstComponentIn(const SqlDialect& d, const File& file, std::size_t key);
+// The positions and the columns of `fields` (selectList) of the records
+// whose first component of the key is one of the values of the list ?1,
+// in key order.
+std::string rowsByFirstComponentIn(const SqlDialect& d, const File& file, std::size_t key,
+                                   const std::vector<std::size_t>& fields);
+// The same for the records whose first component, a whole number, lies
+// from ?1 to ?2.
+std::string rowsByFirstComponentRange(const SqlDialect& d, const File& file, std::size_t key,
+                                      const std::vector<std::size_t>& fields);
 // The first `rows` of the same records whole (0: all of them): their
 // positions and columns (selectList).
 std::string rowsByLeadingComponents(const SqlDialect& d, const File& file, std::size_t key, std::size_t components,
@@ -108,6 +117,9 @@ std::string rowsByPositions(const File& file, std::size_t count);
 // Deletes the records whose first `components` components of the key equal
 // ?1..?n.
 std::string deleteByLeadingComponents(const SqlDialect& d, const File& file, std::size_t key, std::size_t components);
+// Deletes the records whose first component of the key, a whole number,
+// lies from ?1 to ?2.
+std::string deleteByFirstComponentRange(const SqlDialect& d, const File& file, std::size_t key);
 // Deletes the records whose positions the list ?1 holds.
 std::string deleteByPositions(const SqlDialect& d, const File& file);
 // Adds to `to` a record for each record of `from` whose first `components`

@@ -479,7 +479,14 @@ bool VIEWMANAGER::startStatement(bool forward) {
     std::string condition = where.empty() ? "" : " WHERE " + where;
     std::string order = OrderByText(query_->order, forward);
     std::string sql = query_->select + condition + order;
-    if (page && joins_.empty()) {
+    if (fewRows_ && query_->sortTerms.empty() && joins_.empty()) {
+      // A limit, though it holds every row, keeps the database from folding
+      // the finding into the sorted read (-1, SQLite's "no limit", is not
+      // valid SQL to every engine).
+      sql = "SELECT " + query_->list + " FROM (SELECT p.rowid AS kv_row" + query_->from + condition +
+            " LIMIT 9223372036854775807) AS kv_rows JOIN " + QuoteIdentifier(primary_.table()) +
+            " AS p ON p.rowid = kv_rows.kv_row" + order;
+    } else if (page && joins_.empty()) {
       // The rows of the page are found first and only they are read whole:
       // where the database sorts, it then sorts positions, not whole records.
       sql = "SELECT " + query_->list + " FROM (SELECT p.rowid AS kv_row" + query_->from + condition + order +
@@ -725,7 +732,7 @@ void VIEWMANAGER::suspendCursor() {
 }
 
 std::size_t VIEWMANAGER::pageRows() const {
-  if (!query_ || !query_->sortTerms.empty()) return 0;
+  if (!query_ || !query_->sortTerms.empty() || fewRows_) return 0;
   return readAhead_ ? readAhead_ : connection_->rowsPerPage();
 }
 

@@ -64,6 +64,12 @@ public:
   // the filter language cannot put into SQL. Values never enter the text.
   void AddCondition(std::string_view where, std::vector<Value> parameters);
   void ClearConditions() { conditions_.clear(); }
+  // The conditions added so far, and the dropping of those added after the
+  // first `count` (a search's own, once it is done).
+  std::size_t ConditionCount() const { return conditions_.size(); }
+  void KeepConditions(std::size_t count) {
+    if (count < conditions_.size()) conditions_.resize(count);
+  }
   // The filter; "" for none.
   void SetFilter(std::string_view filter) { filter_ = filter; }
   const std::string& Filter() const { return filter_; }
@@ -74,6 +80,13 @@ public:
   // no index gives the order (a customer's register sales newest first)
   // the database sorts positions for the page, not every record whole.
   void SetReadAhead(std::size_t rows) { readAhead_ = rows; }
+  // The view's conditions leave few of its rows (a search): a view without
+  // joins then finds them first, by whatever index the database finds best for
+  // its conditions, and sorts just them, where a walk down the index of
+  // its order would read every row in that order to find the few. For
+  // reading every row it finds, without read-ahead. Takes effect at Open or
+  // Reset.
+  void SetFewRows(bool few) { fewRows_ = few; }
   // Each row reads only these fields of the primary ({&ARC.CustomerID,
   // &ARC.CustomerName}), and besides them the fields of its order (so that
   // Seek can start from a row read) and those that a filter tested in C++
@@ -173,6 +186,7 @@ private:
   Statement* cursor_ = nullptr;
   bool cursorForward_ = true;
   std::size_t readAhead_ = 0;
+  bool fewRows_ = false;
   std::size_t statementRows_ = 0;  // rows the cursor's statement gave so far
   // Where the rows read so far end: the order values of the last row read
   // (for reading on after a suspension or a turn), or past an end.

@@ -140,6 +140,8 @@ bool BROWSECLASS::openView() {
   view_->AddSortOrder(*orders_[order_ - 1].key);
   APPLYRANGE();
   view_->SetFilter(filter_);
+  // The rows the list holds are read whole; a walk reads its fields alone.
+  if (!walkFields_.empty()) view_->ReadFields({});
   // A page read asks for a page (and the row after it) at a time.
   view_->SetReadAhead(Paging() ? static_cast<std::size_t>(pageRows_) + 1 : 0);
   return view_->Open() == Level::Benign;
@@ -731,25 +733,36 @@ void BROWSECLASS::PageByKey() {
 }
 
 // The view asks the database for as many rows at a time as a search does
-// and reads on from where it stands, until PutOwnPage.
+// and reads on from where it stands, until PutOwnPage; each page put holds
+// that many rows.
 long BROWSECLASS::PutPage(bool first) {
   if (first) {
     if (!viewReady()) return -1;
     view_->SetReadAhead(searchReadAhead);
+    view_->ReadFields(walkFields_);
     if (view_->Reset() != Level::Benign) return -1;
     walking_ = true;
   }
   // After a short page the list has ended.
   if (!walking_) return 0;
-  std::size_t page = static_cast<std::size_t>(std::max(pageRows_, 1));
-  std::vector<CachedRow> rows = readRows(true, page);
-  if (rows.size() < page) {
+  // The rows go straight from the view into the queue, as many as the view
+  // reads at a time: the reader wants every row, and the list's own page
+  // comes back afterwards.
+  freeRows_();
+  bool forward = !backwards();
+  long put = 0;
+  while (put < static_cast<long>(searchReadAhead) && (forward ? view_->Next() : view_->Previous()) == Level::Benign) {
+    ++rowsRead_;
+    if (VALIDATERECORD() != RecordOK) continue;
+    SETQUEUERECORD();
+    addRow_();
+    ++put;
+  }
+  if (put < static_cast<long>(searchReadAhead)) {
     if (ERRORCODE() != ErrorCode::RecordNotAvailable) return -1;
     walking_ = false;
   }
-  if (rows.empty()) return 0;
-  putRows(rows);
-  return static_cast<long>(rows.size());
+  return put;
 }
 
 void BROWSECLASS::PutOwnPage() {
@@ -758,7 +771,7 @@ void BROWSECLASS::PutOwnPage() {
   show(Choice());
 }
 
-bool BROWSECLASS::FindNext(const std::function<bool()>& matches) {
+bool BROWSECLASS::FindNext(const std::function<bool()>& matches, const std::optional<Narrowing>& narrowing) {
   if (!loaded_) FETCH();
   int choice = Choice();
   bool highlighted = choice >= 1 && choice <= static_cast<int>(rows_.size());
@@ -779,7 +792,7 @@ bool BROWSECLASS::FindNext(const std::function<bool()>& matches) {
   if (rows_.empty()) return false;
   CachedRow start;
   if (highlighted) start = rows_[static_cast<std::size_t>(choice - 1)];
-  std::int64_t found = findByKey(highlighted ? &start : nullptr, matches);
+  std::int64_t found = findByKey(highlighted ? &start : nullptr, matches, narrowing);
   if (found) return ShowRecord(found);
   // As after a row found, the page starts at the row the search began from.
   if (highlighted) ShowRecord(start.position);
@@ -790,10 +803,27 @@ bool BROWSECLASS::FindNext(const std::function<bool()>& matches) {
 // none is kept. The view asks the database for as many rows at a time as a
 // scan of the data layer reads together, rather than a page, and for a
 // page again afterwards.
-std::int64_t BROWSECLASS::findByKey(const CachedRow* start, const std::function<bool()>& matches) {
+std::int64_t BROWSECLASS::findByKey(const CachedRow* start, const std::function<bool()>& matches,
+                                     const std::optional<Narrowing>& narrowing) {
   if (!viewReady()) return 0;
-  view_->SetReadAhead(searchReadAhead);
+  std::size_t conditions = view_->ConditionCount();
+  if (narrowing) {
+    // The highlighted row passes too: the search that wraps around ends
+    // there, asking it last, whether it matches or not.
+    std::vector<Value> parameters = narrowing->parameters;
+    if (start) parameters.emplace_back(static_cast<long long>(start->position));
+    view_->AddCondition(start ? "(" + narrowing->where + ") OR p.rowid = ?" : narrowing->where, std::move(parameters));
+  }
+  // A narrowed search reads its few rows in one statement that finds them
+  // first and then sorts them: a statement of a number of rows in the
+  // list's order would look through the whole list for them in that order
+  // before handing over the first.
+  view_->SetReadAhead(narrowing ? 0 : searchReadAhead);
+  view_->SetFewRows(narrowing.has_value());
+  view_->ReadFields(walkFields_);
   std::int64_t found = view_->Reset() == Level::Benign ? searchFrom(start, matches) : 0;
+  view_->KeepConditions(conditions);
+  view_->SetFewRows(false);
   openView();
   return found;
 }

@@ -37,6 +37,7 @@
 #include <vector>
 
 #include "platform/data/File.h"
+#include "platform/data/ScanMatchingFields.h"
 #include "platform/data/ViewTotals.h"
 #include "platform/runtime/Queue.h"
 #include "platform/runtime/Types.h"
@@ -167,7 +168,20 @@ public:
   // the page that starts at the row found; when none matches, the page that
   // starts at the highlighted row. Highlights the row found without telling
   // the window (the procedure posts what it wants); false when none matched.
-  bool FindNext(const std::function<bool()>& matches);
+  // A list that pages and is given `narrowing` (a condition in SQL on the
+  // primary's columns, VIEWMANAGER::AddCondition, that every row `matches`
+  // takes passes) reads only the rows that pass it, and asks `matches` of
+  // each of those: the same row is found, SQLite doing the looking.
+  struct Narrowing {
+    std::string where;
+    std::vector<Value> parameters;
+  };
+  bool FindNext(const std::function<bool()>& matches, const std::optional<Narrowing>& narrowing = std::nullopt);
+  // The fields of the primary that the list's rows need (those AddField
+  // copies, those SETQUEUERECORD and VALIDATERECORD read): a walk through
+  // the whole list (PutPage, FindNext) reads only these of each record,
+  // the others cleared. None (the default): records are read whole.
+  void WalkFields(FieldsRead fields) { walkFields_ = std::move(fields); }
   // The whole list a page at a time, for the send-to window (ListPages);
   // the window's list offers them while the browse holds a page.
   long PutPage(bool first) override;
@@ -266,7 +280,8 @@ private:
   // The row after `start` (from the top without one) in the list's order
   // that `matches` takes, reading on through the view and wrapping around
   // once, `start` asked last; its position, or 0.
-  std::int64_t findByKey(const CachedRow* start, const std::function<bool()>& matches);
+  std::int64_t findByKey(const CachedRow* start, const std::function<bool()>& matches,
+                         const std::optional<Narrowing>& narrowing);
   std::int64_t searchFrom(const CachedRow* start, const std::function<bool()>& matches);
   bool locateByKey(const Value& wanted);
   // The record field the locator or ScrollTo puts a value in: the locator's,
@@ -310,6 +325,7 @@ private:
   bool loaded_ = false;
   int pageRows_ = 0;  // 0: the whole list
   bool walking_ = false;  // PutPage reads on from where the view stands
+  FieldsRead walkFields_;
   bool reverse_ = false;
   bool paged_ = false;  // rows_ is a page (read by key), not the whole list
   bool firstPageNext_ = false;  // the sort order changed: paging starts again at the top

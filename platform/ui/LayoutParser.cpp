@@ -468,6 +468,7 @@ const LayoutControl* LayoutDefinition::find(std::string_view use) const {
 }
 
 std::string LayoutColumn::iconOf(std::string_view cell) const {
+  if (icons.empty()) return {};
   std::string shown = TRIM(cell);
   for (const std::string& entry : icons) {
     std::size_t equals = entry.find('=');

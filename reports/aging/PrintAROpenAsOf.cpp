@@ -7,6 +7,8 @@
 // The report only reads. A retention billing row stored twice counts once
 // and an application counts in its receipt's period, both worked out in
 // memory; nothing posted is deleted or rewritten by a report run.
+#include <algorithm>
+#include <cstdint>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -14,6 +16,7 @@
 #include "frame/FileErrorWarning.h"
 #include "frame/ReportFrame.h"
 #include "platform/data/FileStatements.h"
+#include "platform/data/ScanMatchingAny.h"
 #include "platform/data/ScanMatchingRows.h"
 #include "platform/dictionary/ARCUST.h"
 #include "platform/dictionary/ARINV.h"
@@ -121,7 +124,9 @@ protected:
     format_ = ClosedRanges(format, TODAY());
     detail_ = format_.REPORTFORMAT.str() == "D";
     summary_ = format_.REPORTFORMAT.str() == "S";
-    for (const SelectedCustomer& customer : selectedCustomers()) takeCustomer(customer);
+    RecordFile<SelectedCustomer> customers = selectedCustomers();
+    for (std::size_t first = 0; first < customers.size(); first += CustomersReadTogether)
+      takeGroup(customers, first, std::min(customers.size(), first + CustomersReadTogether));
     printGrandTotals();
   }
 
@@ -200,7 +205,49 @@ private:
     return ids;
   }
 
-  void takeCustomer(const SelectedCustomer& customer) {
+  // ---- documents ----
+  // The documents of a group of customers are read together: their
+  // invoices, their receipts, and the receipt links of each side, each
+  // kind in one statement and only the fields the report looks at, where
+  // a statement for each customer and each document took most of a run.
+  // A group holds what the customers' documents hold, as one customer's
+  // documents were held before.
+  static constexpr std::size_t CustomersReadTogether = 64;
+
+  struct Documents {
+    std::vector<ARINVRecord> invoices;
+    std::vector<ARRCPTRecord> receipts;
+  };
+  // What the report reads of a receipt link.
+  struct Link {
+    ULONG invoice = 0;
+    ULONG receipt = 0;
+    USHORT period = 0;
+    Decimal received, discount, retention;
+  };
+
+  void takeGroup(const RecordFile<SelectedCustomer>& customers, std::size_t first, std::size_t end) {
+    std::vector<SelectedCustomer> group;
+    std::vector<std::int64_t> ids;
+    for (std::size_t i = first; i < end; ++i) {
+      group.push_back(customers[i]);
+      ids.push_back(group.back().id);
+    }
+    std::sort(ids.begin(), ids.end());
+    ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+    std::unordered_map<ULONG, Documents> documents;
+    readInvoices(ids, documents);
+    readReceipts(ids, documents);
+    knowPeriods(documents);
+    readLinks(documents);
+    static const Documents none;
+    for (const SelectedCustomer& customer : group) {
+      auto found = documents.find(customer.id);
+      takeCustomer(customer, found == documents.end() ? none : found->second);
+    }
+  }
+
+  void takeCustomer(const SelectedCustomer& customer, const Documents& documents) {
     ULONG id = customer.id;
     customerId_ = id;
     name_ = CLIP(customer.name.view());
@@ -214,11 +261,8 @@ private:
     counter_ = 1;
     customer_ = Totals();
     std::vector<Item> items;
-    std::vector<ARINVRecord> invoices = invoicesOf(id);
-    std::vector<ARRCPTRecord> receipts = receiptsOf(id);
-    knowPeriods(invoices, receipts);
-    for (const ARINVRecord& invoice : invoices) takeInvoice(invoice, items);
-    for (const ARRCPTRecord& receipt : receipts) takeReceipt(receipt, items);
+    for (const ARINVRecord& invoice : documents.invoices) takeInvoice(invoice, items);
+    for (const ARRCPTRecord& receipt : documents.receipts) takeReceipt(receipt, items);
     int printed = 0;
     if (detail_) {
       for (const Item& item : items) {
@@ -229,38 +273,86 @@ private:
     if (detail_ || summary_) endCustomer(printed);
   }
 
-  std::vector<ARINVRecord> invoicesOf(ULONG id) {
-    std::vector<ARINVRecord> invoices;
-    CLEAR(ARINV);
-    ARI.CustomerID = id;
-    if (ScanMatchingRows(ARI.KEYCUSTOMERID, 1, [&] {
-          if (ARI.Posted == 1) invoices.push_back(ARI);
+  // The customers' posted invoices, each customer's in the order of its key.
+  void readInvoices(const std::vector<std::int64_t>& customers, std::unordered_map<ULONG, Documents>& documents) {
+    if (ScanMatchingAny(ARI.KEYCUSTOMERID, customers, invoiceFieldsRead(), [&](std::int64_t) {
+          if (ARI.Posted == 1) documents[ARI.CustomerID].invoices.push_back(ARI);
+          return ScanStep::Next;
         }).failed())
       FileErrorWarningText(35, NAME(ARINV));
-    return invoices;
   }
-  std::vector<ARRCPTRecord> receiptsOf(ULONG id) {
-    std::vector<ARRCPTRecord> receipts;
-    CLEAR(ARRCPT);
-    ARR.CustomerID = id;
-    if (ScanMatchingRows(ARR.KEYCUSTOMERID, 1, [&] {
-          if (ARR.Posted == 1 && ARR.MiscReceipt != 1) receipts.push_back(ARR);
+  void readReceipts(const std::vector<std::int64_t>& customers, std::unordered_map<ULONG, Documents>& documents) {
+    if (ScanMatchingAny(ARR.KEYCUSTOMERID, customers, receiptFieldsRead(), [&](std::int64_t) {
+          if (ARR.Posted == 1 && ARR.MiscReceipt != 1) documents[ARR.CustomerID].receipts.push_back(ARR);
+          return ScanStep::Next;
         }).failed())
       FileErrorWarningText(35, NAME(ARRCPT));
-    return receipts;
+  }
+
+  // What takeInvoice and the rules it asks read of an invoice.
+  static FieldsRead invoiceFieldsRead() {
+    return {&ARI.InvoiceID, &ARI.InvoiceNo, &ARI.CustomerID,  &ARI.Type,     &ARI.ARAccount, &ARI.JobID,
+            &ARI.FPPosted,  &ARI.FPPostedLabel, &ARI.DueDate, &ARI.PayStatusFlag, &ARI.Voided, &ARI.VoidNote,
+            &ARI.Posted,    &ARI.Amount,    &ARI.Retention,   &ARI.Discount, &ARI.Tax1,      &ARI.Tax2,
+            &ARI.Tax3,      &ARI.Tax4,      &ARI.Tax5};
+  }
+  // What takeReceipt and the rules it asks read of a receipt.
+  static FieldsRead receiptFieldsRead() {
+    return {&ARR.ReceiptNumber, &ARR.CustomerID,    &ARR.Posted,        &ARR.MiscReceipt,  &ARR.JobID,
+            &ARR.ARAccount,     &ARR.ProgressBillingReceipt, &ARR.FPPosted, &ARR.FPPostedLabel, &ARR.VoidID,
+            &ARR.VOIDNOTE,      &ARR.ReceiptDate,   &ARR.REFUNDAMOUNT,  &ARR.REFUNDDONE,   &ARR.REFUNDRETENTION,
+            &ARR.Amount,        &ARR.DiscountTaken, &ARR.RetentionPaid, &ARR.CheckNumber,  &ARR.DepositRef};
+  }
+
+  // The receipt links of the group's invoices, and of its receipts that
+  // count by P, each document's in the order of its key.
+  void readLinks(const std::unordered_map<ULONG, Documents>& documents) {
+    invoiceLinks_.clear();
+    receiptLinks_.clear();
+    std::vector<std::int64_t> invoices, receipts;
+    for (const auto& [customer, held] : documents) {
+      for (const ARINVRecord& invoice : held.invoices) invoices.push_back(invoice.InvoiceID);
+      for (const ARRCPTRecord& receipt : held.receipts) {
+        if (ApplicationPeriod(receipt) <= asOf_) receipts.push_back(receipt.ReceiptNumber);
+      }
+    }
+    readLinksOf(ARIR.KEYINVOICEID, invoices, invoiceLinks_, &Link::invoice);
+    readLinksOf(ARIR.KEYRECEIPTNUMBER, receipts, receiptLinks_, &Link::receipt);
+  }
+  void readLinksOf(const Key& key, std::vector<std::int64_t>& numbers, std::unordered_map<ULONG, std::vector<Link>>& links,
+                   ULONG Link::*number) {
+    std::sort(numbers.begin(), numbers.end());
+    numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
+    const FieldsRead fields{&ARIR.InvoiceID,     &ARIR.ReceiptNumber,     &ARIR.FiscalPeriod,
+                            &ARIR.AmountReceived, &ARIR.DiscountTaken, &ARIR.RetentionReceived};
+    if (ScanMatchingAny(key, numbers, fields, [&](std::int64_t) {
+          Link link{ARIR.InvoiceID, ARIR.ReceiptNumber, ARIR.FiscalPeriod, Decimal(ARIR.AmountReceived),
+                    Decimal(ARIR.DiscountTaken), Decimal(ARIR.RetentionReceived)};
+          links[link.*number].push_back(link);
+          return ScanStep::Next;
+        }).failed())
+      FileErrorWarningText(35, NAME(ARINVREC));
+  }
+  const std::vector<Link>& linksOf(const std::unordered_map<ULONG, std::vector<Link>>& links, ULONG number) const {
+    static const std::vector<Link> none;
+    auto found = links.find(number);
+    return found == links.end() ? none : found->second;
   }
 
   // The period an invoice was posted in, read through the alias so that
   // the invoice in hand stays; nothing when it cannot be found.
-  // A customer's receipts mostly pay its own invoices: the periods of the
+  // A group's receipts mostly pay its own invoices: the periods of the
   // documents just read answer most look-ups without another read, and
-  // only those of the customer are kept, so memory does not grow with the
+  // only those of the group are kept, so memory does not grow with the
   // company.
-  void knowPeriods(const std::vector<ARINVRecord>& invoices, const std::vector<ARRCPTRecord>& receipts) {
+  void knowPeriods(const std::unordered_map<ULONG, Documents>& documents) {
     invoicePeriods_.clear();
     receiptPeriods_.clear();
-    for (const ARINVRecord& invoice : invoices) invoicePeriods_.emplace(invoice.InvoiceID, invoice.FPPosted);
-    for (const ARRCPTRecord& receipt : receipts) receiptPeriods_.emplace(receipt.ReceiptNumber, ApplicationPeriod(receipt));
+    for (const auto& [customer, held] : documents) {
+      for (const ARINVRecord& invoice : held.invoices) invoicePeriods_.emplace(invoice.InvoiceID, invoice.FPPosted);
+      for (const ARRCPTRecord& receipt : held.receipts)
+        receiptPeriods_.emplace(receipt.ReceiptNumber, ApplicationPeriod(receipt));
+    }
   }
   std::optional<USHORT> invoicePeriod(ULONG id) const {
     if (id == 0) return std::nullopt;
@@ -308,14 +400,10 @@ private:
     if (!FormatJobSelected(format_, lists_.jobs, invoice.JobID.view()) || !admitsInvoice(invoice)) return;
     if (!InvoiceListedAsOf(invoice, invoicePeriod(invoice.Voided), asOf_)) return;
     AsOfApplied applied;
-    std::vector<ARINVRECRecord> links;
-    CLEAR(ARINVREC);
-    ARIR.InvoiceID = invoice.InvoiceID;
-    if (ScanMatchingRows(ARIR.KEYINVOICEID, 1, [&] { links.push_back(ARIR); }).failed()) FileErrorWarningText(35, NAME(ARINVREC));
-    for (const ARINVRECRecord& link : links) {
-      std::optional<USHORT> period = receiptPeriod(link.ReceiptNumber);
-      if (period.value_or(link.FiscalPeriod) > asOf_) continue;
-      AddApplicationAsOf(applied, link.AmountReceived, link.DiscountTaken, link.RetentionReceived);
+    for (const Link& link : linksOf(invoiceLinks_, invoice.InvoiceID)) {
+      std::optional<USHORT> period = receiptPeriod(link.receipt);
+      if (period.value_or(link.period) > asOf_) continue;
+      AddApplicationAsOf(applied, link.received, link.discount, link.retention);
     }
     Decimal billed = RetentionBilledAsOf(retentionBillingsOf(invoice.InvoiceID), asOf_);
     AddApplicationAsOf(applied, billed, Decimal(), billed);
@@ -361,18 +449,13 @@ private:
     if (!ReceiptListedAsOf(receipt, receiptVoidPeriod(receipt), asOf_)) return;
     AsOfApplied applied;
     if (ApplicationPeriod(receipt) <= asOf_) {
-      std::vector<ARINVRECRecord> links;
-      CLEAR(ARINVREC);
-      ARIR.ReceiptNumber = receipt.ReceiptNumber;
-      if (ScanMatchingRows(ARIR.KEYRECEIPTNUMBER, 1, [&] { links.push_back(ARIR); }).failed())
-        FileErrorWarningText(35, NAME(ARINVREC));
-      for (const ARINVRECRecord& link : links) {
-        std::optional<USHORT> paid = invoicePeriod(link.InvoiceID);
+      for (const Link& link : linksOf(receiptLinks_, receipt.ReceiptNumber)) {
+        std::optional<USHORT> paid = invoicePeriod(link.invoice);
         if (paid && *paid > asOf_) continue;
         // On the receipt's side the money applied counts, not the discount.
-        applied.applied = applied.applied + link.AmountReceived;
-        applied.discount = applied.discount + link.DiscountTaken;
-        applied.retention = applied.retention + link.RetentionReceived;
+        applied.applied = applied.applied + link.received;
+        applied.discount = applied.discount + link.discount;
+        applied.retention = applied.retention + link.retention;
       }
     }
     addRefund(receipt, applied);
@@ -545,7 +628,8 @@ private:
   }
 
   // ---- the run's state ----
-  std::unordered_map<ULONG, USHORT> invoicePeriods_, receiptPeriods_;  // of the customer being taken
+  std::unordered_map<ULONG, USHORT> invoicePeriods_, receiptPeriods_;  // of the group being taken
+  std::unordered_map<ULONG, std::vector<Link>> invoiceLinks_, receiptLinks_;  // by invoice and by receipt
   bool retentionRowsExist_ = true;
   USHORT asOf_ = 0;
   LONG asOfDate_ = 0;

@@ -85,7 +85,7 @@ protected:
     addContact(9102, "Brook Supply", "Bob", "Brook", "bob@x.com");
     addContact(9103, "Cole Paving", "Cy", "Cole", "");
     CLOSE(CMMASTER);
-    seen = server->messages().size();
+    seen = server->count();
   }
 
   void TearDown() override {
@@ -153,10 +153,7 @@ protected:
     return rows;
   }
 
-  std::vector<nlohmann::json> newMessages() const {
-    std::vector<nlohmann::json> all = server->messages();
-    return {all.begin() + static_cast<long>(seen), all.end()};
-  }
+  std::vector<nlohmann::json> newMessages() const { return server->messages(seen); }
 
   static int countOf(const std::vector<std::string>& messages, const std::string& text) {
     int count = 0;
@@ -422,7 +419,7 @@ TEST_F(SendMessageTest, ALargeGroupNeverHasMoreThanFiftyMessagesWaiting) {
     made = kit.get();
     return kit;
   });
-  std::size_t before = server->messages().size();
+  std::size_t before = server->count();
   testsupport::RecordedRun run = testsupport::RunRecorded("SendMessageToGivenGroup", 0, R"S(
 expect rows ?RECIPIENTLIST 60
 type ?EMAILSUBJECT "Price list"
@@ -434,7 +431,7 @@ press ?CLOSEBUTTON
 )S");
   ReplaceMailKitMaker(kept);
   ASSERT_EQ(run.result.status, 0) << run.result.failure << run.trace();
-  EXPECT_EQ(server->messages().size() - before, 60u);
+  EXPECT_EQ(server->count() - before, 60u);
   std::vector<std::string> reports = run.of("mail");
   ASSERT_EQ(reports.size(), 60u);
   long most = 0;

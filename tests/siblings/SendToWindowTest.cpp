@@ -150,8 +150,8 @@ protected:
   std::optional<PagedAmounts> pages;
 };
 
-// Each destination reads the list through from its top, a page at a time,
-// and puts the list's own page back once it has read it.
+// The list is read through once from its top, a page at a time, and its
+// own page put back; each destination writes the rows of that reading.
 TEST_F(SentListPages, EveryRowGoesOutInOrderAndTheOwnPageComesBack) {
   list(10, 4);
   std::optional<SentList> amounts = sent();
@@ -174,25 +174,60 @@ TEST_F(SentListPages, EveryRowGoesOutInOrderAndTheOwnPageComesBack) {
   EXPECT_EQ(paper[0], "Number    Amount");
   EXPECT_EQ(paper[1], "     1      1.25") << "the widths are those of every page";
   EXPECT_EQ(paper.back(), " Total  3,027.50");
-  EXPECT_EQ(pages->ownPagesPut, 4) << "once for each reading through";
+  EXPECT_EQ(pages->ownPagesPut, 1) << "the list is read through once";
   ASSERT_EQ(queue.records(), 3u);
   EXPECT_EQ(queue.row(1).Number, 5u);
 }
 
-// Rows that cannot be read on make the list unreadable, or the file's
+// Rows that cannot be read on make the list unreadable, and its file's
 // lines fail, never a shorter list told as sent.
 TEST_F(SentListPages, RowsThatCannotBeReadAreNoListSent) {
   list(10, 4, 2);
   std::optional<SentList> amounts = sent();
   ASSERT_TRUE(amounts);
   EXPECT_TRUE(amounts->unreadable);
-  list(10, 4, 5);
-  amounts = sent(false);
-  ASSERT_TRUE(amounts);
-  EXPECT_FALSE(amounts->unreadable) << "the first reading holds";
   std::vector<std::string> lines;
   EXPECT_FALSE(PutDelimitedLines(*amounts, ',', [&](const std::string& line) { lines.push_back(line); }));
   EXPECT_EQ(queue.row(1).Number, 5u) << "the own page is back";
+}
+
+// Each destination writes the rows of the one reading: a list that could
+// not be read through a second time still goes out whole, twice.
+TEST_F(SentListPages, EveryDestinationWritesTheRowsOfTheOneReading) {
+  list(10, 4, 5);  // the fifth page asked for, a second reading's first, fails
+  std::optional<SentList> amounts = sent();
+  ASSERT_TRUE(amounts);
+  ASSERT_FALSE(amounts->unreadable);
+  for (int destination = 0; destination < 2; ++destination) {
+    std::vector<std::string> lines;
+    ASSERT_TRUE(PutDelimitedLines(*amounts, ',', [&](const std::string& line) { lines.push_back(line); }));
+    ASSERT_EQ(lines.size(), 12u);
+    EXPECT_EQ(lines[3], "3,27.25");
+  }
+  EXPECT_EQ(pages->ownPagesPut, 1);
+}
+
+// The cells kept past the block size come back from the work file as they
+// went, block after block, and then the rows still in memory.
+TEST(SentCells, RowsComeBackInOrderFromTheWorkFileAndFromMemory) {
+  SentCells cells(100);
+  std::vector<std::vector<std::string>> rows;
+  for (int n = 0; n < 50; ++n) {
+    rows.push_back({std::to_string(n), std::string(static_cast<std::size_t>(n % 7), 'x'), "", "end " + std::to_string(n)});
+    if (n % 10 == 3) rows.back().pop_back();  // rows of fewer cells
+    cells.add(rows.back());
+  }
+  EXPECT_EQ(cells.rows(), rows.size());
+  for (int reading = 0; reading < 2; ++reading) {
+    SentCells::Reader reader(cells);
+    std::vector<std::string> row;
+    for (const std::vector<std::string>& expected : rows) {
+      ASSERT_TRUE(reader.next(row));
+      EXPECT_EQ(row, expected);
+    }
+    EXPECT_FALSE(reader.next(row));
+    EXPECT_FALSE(reader.failed());
+  }
 }
 
 class SendToWindow : public MiscWindowsTest {

@@ -87,16 +87,28 @@ public:
   // The messages taken so far, in order: each {"envelope", "subject", "from",
   // "to", "cc", "receiptTo", "parts": [{"type", "charset", "encoding", "filename", "text" or
   // "size" and "bytes" (hex)}]}.
-  std::vector<nlohmann::json> messages() const {
+  // Those after the first `skipped`; all the messages asked for are parsed
+  // by one run of Python.
+  std::vector<nlohmann::json> messages(std::size_t skipped = 0) const {
+    std::vector<std::string> files;
+    for (std::size_t n = skipped + 1; std::filesystem::exists(messageFile(n, ".eml")); ++n)
+      files.push_back(messageFile(n, ".eml").string());
     std::vector<nlohmann::json> list;
-    for (int n = 1; std::filesystem::exists(folder_ / "messages" / (std::to_string(n) + ".eml")); ++n) {
-      std::string parsed = runPython(ParseScript, {(folder_ / "messages" / (std::to_string(n) + ".eml")).string()});
-      nlohmann::json message = nlohmann::json::parse(parsed, nullptr, false);
-      std::ifstream envelope(folder_ / "messages" / (std::to_string(n) + ".json"));
+    if (files.empty()) return list;
+    nlohmann::json parsed = nlohmann::json::parse(runPython(ParseScript, files), nullptr, false);
+    for (std::size_t i = 0; i < files.size(); ++i) {
+      nlohmann::json message = parsed.is_array() && i < parsed.size() ? parsed[i] : nlohmann::json();
+      std::ifstream envelope(messageFile(skipped + 1 + i, ".json"));
       message["envelope"] = nlohmann::json::parse(envelope, nullptr, false);
       list.push_back(message);
     }
     return list;
+  }
+  // How many messages the server has taken so far.
+  std::size_t count() const {
+    std::size_t n = 0;
+    while (std::filesystem::exists(messageFile(n + 1, ".eml"))) ++n;
+    return n;
   }
 
   // The AUTH tries, in order: {"mechanism", "login", "ok"}.
@@ -118,26 +130,33 @@ public:
   }
 
 private:
+  std::filesystem::path messageFile(std::size_t n, const char* extension) const {
+    return folder_ / "messages" / (std::to_string(n) + extension);
+  }
+
+  // Each message file named prints as one element of a JSON list.
   static constexpr const char* ParseScript = R"(
 import email, email.policy, email.utils, json, sys
-with open(sys.argv[1], 'rb') as f:
-    m = email.message_from_binary_file(f, policy=email.policy.default)
-parts = []
-for p in m.walk():
-    if p.is_multipart():
-        continue
-    part = {'type': p.get_content_type(), 'charset': p.get_content_charset(),
-            'encoding': p.get('Content-Transfer-Encoding'), 'filename': p.get_filename()}
-    if p.get_content_maintype() == 'text' and not p.get_filename():
-        part['text'] = p.get_content()
-    else:
-        data = p.get_payload(decode=True)
-        part['size'] = len(data)
-        part['bytes'] = data.hex()
-    parts.append(part)
-print(json.dumps({'subject': str(m['Subject']), 'from': str(m['From']), 'to': str(m['To']),
-                  'cc': str(m['Cc'] or ''), 'receiptTo': email.utils.formataddr(email.utils.parseaddr(str(m['Disposition-Notification-To'] or ''))),
-                  'parts': parts}))
+def parsed(name):
+    with open(name, 'rb') as f:
+        m = email.message_from_binary_file(f, policy=email.policy.default)
+    parts = []
+    for p in m.walk():
+        if p.is_multipart():
+            continue
+        part = {'type': p.get_content_type(), 'charset': p.get_content_charset(),
+                'encoding': p.get('Content-Transfer-Encoding'), 'filename': p.get_filename()}
+        if p.get_content_maintype() == 'text' and not p.get_filename():
+            part['text'] = p.get_content()
+        else:
+            data = p.get_payload(decode=True)
+            part['size'] = len(data)
+            part['bytes'] = data.hex()
+        parts.append(part)
+    return {'subject': str(m['Subject']), 'from': str(m['From']), 'to': str(m['To']),
+            'cc': str(m['Cc'] or ''), 'receiptTo': email.utils.formataddr(email.utils.parseaddr(str(m['Disposition-Notification-To'] or ''))),
+            'parts': parts}
+print(json.dumps([parsed(name) for name in sys.argv[1:]]))
 )";
 
   std::filesystem::path folder_;

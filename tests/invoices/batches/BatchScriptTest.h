@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "tests/customers/ShipToFixture.h"
@@ -23,23 +24,52 @@
 namespace kv {
 
 // The values of one column of a dump (a heading line, then a row a line,
-// tab-separated).
+// tab-separated). Only the column's own cell of each line is copied: tests
+// read a few columns of dumps of many rows and columns.
 inline std::vector<std::string> DumpColumn(const std::string& dumped, const std::string& name) {
-  std::vector<std::vector<std::string>> rows;
-  std::istringstream lines(dumped);
-  for (std::string line; std::getline(lines, line);) {
-    std::vector<std::string> cells;
-    std::istringstream cellText(line);
-    for (std::string cell; std::getline(cellText, cell, '\t');) cells.push_back(cell);
-    rows.push_back(cells);
-  }
   std::vector<std::string> values;
-  if (rows.empty()) return values;
-  auto at = std::find(rows[0].begin(), rows[0].end(), name);
-  if (at == rows[0].end()) return values;
-  std::size_t index = static_cast<std::size_t>(at - rows[0].begin());
-  for (std::size_t i = 1; i < rows.size(); ++i) values.push_back(index < rows[i].size() ? rows[i][index] : "");
+  std::size_t lineStart = 0, index = 0;
+  bool headed = false;
+  while (lineStart < dumped.size()) {
+    std::size_t lineEnd = dumped.find('\n', lineStart);
+    if (lineEnd == std::string::npos) lineEnd = dumped.size();
+    std::string_view line(dumped.data() + lineStart, lineEnd - lineStart);
+    lineStart = lineEnd + 1;
+    std::size_t cell = 0, start = 0;
+    std::string_view found;
+    bool reached = false;
+    for (std::size_t at = 0; at <= line.size(); ++at) {
+      if (at < line.size() && line[at] != '\t') continue;
+      std::string_view text = line.substr(start, at - start);
+      start = at + 1;
+      if (!headed ? text == name : cell == index) {
+        found = text;
+        reached = true;
+        if (!headed) index = cell;
+        break;
+      }
+      ++cell;
+    }
+    if (!headed) {
+      if (!reached) return values;
+      headed = true;
+      continue;
+    }
+    values.emplace_back(found);
+  }
   return values;
+}
+
+// The value of `column` in the first row of a dump whose `keyColumn` holds
+// `key`; "<none>" when no row does. A test that reads many fields after one
+// change dumps the file once and reads them all from that dump.
+inline std::string DumpField(const std::string& dumped, const std::string& keyColumn, const std::string& key,
+                             const std::string& column) {
+  std::vector<std::string> keys = DumpColumn(dumped, keyColumn), values = DumpColumn(dumped, column);
+  for (std::size_t i = 0; i < keys.size() && i < values.size(); ++i) {
+    if (keys[i] == key) return values[i];
+  }
+  return "<none>";
 }
 
 class BatchScriptTest : public DemoCompanyTest {

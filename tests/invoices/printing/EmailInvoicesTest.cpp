@@ -295,7 +295,7 @@ answer 1
 press ?CLOSE
 )S");
   ASSERT_EQ(run.result.status, 0) << run.result.failure;
-  EXPECT_EQ(server.messages().size(), 2u);
+  EXPECT_EQ(server.count(), 2u);
   for (const std::string& m : run.of("message")) EXPECT_EQ(m.find("Sent Successfully"), std::string::npos) << m;
 }
 

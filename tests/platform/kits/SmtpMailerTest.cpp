@@ -156,7 +156,7 @@ TEST_F(SmtpMailerTest, PlainConnectionSendsWithoutLoginAndRefusesOneWithLoginToA
   ASSERT_TRUE(server.running());
   SmtpSettings s = settings(server);
   ASSERT_EQ(SendSmtpMessage(s, message()), "");
-  EXPECT_EQ(server.messages().size(), 1u);
+  EXPECT_EQ(server.count(), 1u);
 
   // A documentation address: the refusal comes before any connection.
   s.server = "192.0.2.1";
@@ -165,7 +165,7 @@ TEST_F(SmtpMailerTest, PlainConnectionSendsWithoutLoginAndRefusesOneWithLoginToA
   std::string error = SendSmtpMessage(s, message());
   EXPECT_NE(error.find("plain text"), std::string::npos) << error;
   EXPECT_EQ(error.find("s3cret!"), std::string::npos);
-  EXPECT_EQ(server.messages().size(), 1u);
+  EXPECT_EQ(server.count(), 1u);
   EXPECT_TRUE(server.authTries().empty());
 }
 
@@ -179,7 +179,7 @@ TEST_F(SmtpMailerTest, LoopbackServerTakesTheLoginOverAPlainConnection) {
   s.login = "pat";
   s.password = "a-long-password-of-more-than-twenty-characters";
   ASSERT_EQ(SendSmtpMessage(s, message()), "");
-  ASSERT_EQ(server.messages().size(), 1u);
+  ASSERT_EQ(server.count(), 1u);
   ASSERT_EQ(server.authTries().size(), 1u);
   EXPECT_EQ(server.authTries()[0]["ok"], true);
   for (const char* other : {"127.0.0.1.example.com", "localhost.example.com", "10.0.0.1"}) {
@@ -198,7 +198,7 @@ TEST_F(SmtpMailerTest, ServerCertificateIsChecked) {
   s.caFile = server.caFile().string();
   s.server = "localhost";  // named in the certificate too
   EXPECT_EQ(SendSmtpMessage(s, message()), "");
-  EXPECT_EQ(server.messages().size(), 1u);
+  EXPECT_EQ(server.count(), 1u);
 }
 
 TEST_F(SmtpMailerTest, WrongPasswordFailsWithoutNamingIt) {
@@ -211,7 +211,7 @@ TEST_F(SmtpMailerTest, WrongPasswordFailsWithoutNamingIt) {
   std::string error = SendSmtpMessage(s, message());
   EXPECT_NE(error, "");
   EXPECT_EQ(error.find("Wr0ngPass"), std::string::npos) << error;
-  EXPECT_TRUE(server.messages().empty());
+  EXPECT_EQ(server.count(), 0u);
 }
 
 TEST_F(SmtpMailerTest, MissingAttachmentStopsTheMessage) {

@@ -326,9 +326,11 @@ TEST_F(BrowsePaging, FindNextReadsOnAPageAtATimeAndWrapsAroundOnce) {
   }
 }
 
-// The send-to window's reading: the whole list from its top, a page at a
-// time into the queue, then the list's own page back as it was.
+// The send-to window's reading: the whole list from its top into the
+// queue, as many rows at a time as the view reads together (whatever the
+// list's page), then the list's own page back as it was.
 TEST_F(BrowsePaging, PutPageGivesTheWholeListAPageAtATime) {
+  constexpr long readTogether = 512;
   std::vector<std::string> numbers;
   for (const auto& e : expected) numbers.push_back(e.first);
   for (int pageRows : {Page, 7}) {
@@ -341,7 +343,7 @@ TEST_F(BrowsePaging, PutPageGivesTheWholeListAPageAtATime) {
     long rowsPut = browse.PutPage(true);
     for (; rowsPut > 0; rowsPut = browse.PutPage(false)) {
       EXPECT_EQ(rows.records(), static_cast<std::size_t>(rowsPut));
-      EXPECT_LE(rowsPut, pageRows);
+      EXPECT_LE(rowsPut, readTogether);
       for (std::size_t r = 1; r <= rows.records(); ++r) put.push_back(CLIP(rows.row(r).InvoiceNo.view()));
     }
     EXPECT_EQ(rowsPut, 0);

@@ -167,12 +167,7 @@ protected:
 
   std::string field(const std::string& label, const std::string& keyColumn, const std::string& key,
                     const std::string& column) {
-    std::string rows = dump(label);
-    std::vector<std::string> keys = DumpColumn(rows, keyColumn), values = DumpColumn(rows, column);
-    for (std::size_t i = 0; i < keys.size(); ++i) {
-      if (keys[i] == key) return values[i];
-    }
-    return "<none>";
+    return DumpField(dump(label), keyColumn, key, column);
   }
 
   // `context`: the script's global lines, set before the list opens.

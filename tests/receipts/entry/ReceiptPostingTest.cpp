@@ -201,12 +201,13 @@ TEST_F(ReceiptPostingTest, PostingMovesTheBatchToThePostedFilesAndTheMoneyOntoIn
   EXPECT_EQ(rows("ARINVREC", "InvoiceID"), postedLinks + 3);
   EXPECT_EQ(rows("ARRCPTB", "ReceiptNumber"), unpostedReceipts - 3);
   EXPECT_EQ(rows("ARINVREB", "InvoiceID"), unpostedLinks - 3);
+  std::string unposted = dump("ARRCPTB"), receipts = dump("ARRCPT"), invoices = dump("ARINV");
   for (const char* receipt : {"70001", "70002", "70003"}) {
-    EXPECT_EQ(field("ARRCPTB", "ReceiptNumber", receipt, "ReceiptNumber"), "<none>") << receipt;
+    EXPECT_EQ(DumpField(unposted, "ReceiptNumber", receipt, "ReceiptNumber"), "<none>") << receipt;
   }
-  EXPECT_EQ(field("ARRCPT", "ReceiptNumber", "70003", "MiscSource"), "Parking lot rent");
-  EXPECT_EQ(field("ARRCPT", "ReceiptNumber", "70001", "Posted"), "1");
-  EXPECT_EQ(field("ARRCPT", "ReceiptNumber", "70001", "DiscountTaken"), "10.00");
+  EXPECT_EQ(DumpField(receipts, "ReceiptNumber", "70003", "MiscSource"), "Parking lot rent");
+  EXPECT_EQ(DumpField(receipts, "ReceiptNumber", "70001", "Posted"), "1");
+  EXPECT_EQ(DumpField(receipts, "ReceiptNumber", "70001", "DiscountTaken"), "10.00");
 
   // Each invoice: reconciled totals up by its link, pending down, marks gone.
   struct Invoice {
@@ -216,11 +217,11 @@ TEST_F(ReceiptPostingTest, PostingMovesTheBatchToThePostedFilesAndTheMoneyOntoIn
   };
   for (const Invoice& invoice : {Invoice{"9001", "300.00", "10.00"}, Invoice{"9002", "200.00", "0.00"},
                                  Invoice{"9003", "600.00", "0.00"}}) {
-    EXPECT_EQ(field("ARINV", "InvoiceID", invoice.id, "AmountReconciled"), invoice.reconciled) << invoice.id;
-    EXPECT_EQ(field("ARINV", "InvoiceID", invoice.id, "DiscountReconciled"), invoice.discount) << invoice.id;
+    EXPECT_EQ(DumpField(invoices, "InvoiceID", invoice.id, "AmountReconciled"), invoice.reconciled) << invoice.id;
+    EXPECT_EQ(DumpField(invoices, "InvoiceID", invoice.id, "DiscountReconciled"), invoice.discount) << invoice.id;
     for (const char* mark : {"CurrentReceipt", "PendingPayments", "PendingDiscounts", "ReceivedThisReceipt",
                              "DiscRetThisReceipt", "ReceivedThisReceiptOld", "DiscRetThisReceiptOld"}) {
-      std::string value = field("ARINV", "InvoiceID", invoice.id, mark);
+      std::string value = DumpField(invoices, "InvoiceID", invoice.id, mark);
       EXPECT_TRUE(value == "0" || value == "0.00") << invoice.id << " " << mark << ": " << value;
     }
   }
@@ -305,11 +306,12 @@ TEST_F(ReceiptPostingTest, ABatchLargerThanEveryTurnOfTheDataLayerPostsWhole) {
 
   EXPECT_EQ(testsupport::readCardAuthorisations(CSAUTH), payments);
   EXPECT_EQ(testsupport::readCardAuthorisations(CSAUTHB), others);
-  EXPECT_EQ(rows("ARRCPT", "ReceiptNumber"), postedReceipts + added + 3);
+  std::string posted = dump("ARRCPT");
+  EXPECT_EQ(DumpColumn(posted, "ReceiptNumber").size(), postedReceipts + added + 3);
   EXPECT_EQ(rows("ARRCPTB", "ReceiptNumber"), unpostedReceipts - added - 3);
   for (ULONG n : {1ul, 64ul, 65ul, 512ul, 513ul, 997ul}) {
     std::string number = std::to_string(80000 + n);
-    EXPECT_EQ(field("ARRCPT", "ReceiptNumber", number, "MiscSource"), "Parking lot rent") << number;
+    EXPECT_EQ(DumpField(posted, "ReceiptNumber", number, "MiscSource"), "Parking lot rent") << number;
   }
 }
 
@@ -434,16 +436,17 @@ TEST_F(ReceiptPostingTest, WriteOffsIncreasesAndInvoicesPaidInFullArePosted) {
     ASSERT_TRUE(before.has_value());
     Run r = post("");
     ASSERT_EQ(r.result.status, 0) << r.result.failure;
+    std::string invoices = dump("ARINV");
     for (const Invoice& invoice : c.invoices) {
       SCOPED_TRACE(invoice.id);
-      EXPECT_EQ(field("ARINV", "InvoiceID", invoice.id, "Amount"), invoice.amount);
-      EXPECT_EQ(field("ARINV", "InvoiceID", invoice.id, "AmountReconciled"), invoice.reconciled);
-      EXPECT_EQ(field("ARINV", "InvoiceID", invoice.id, "DiscountReconciled"), invoice.discount);
-      EXPECT_EQ(field("ARINV", "InvoiceID", invoice.id, "PayStatusFlag"), invoice.flag);
-      EXPECT_EQ(field("ARINV", "InvoiceID", invoice.id, "WriteOffThisReceipt"), "0.00");
+      EXPECT_EQ(DumpField(invoices, "InvoiceID", invoice.id, "Amount"), invoice.amount);
+      EXPECT_EQ(DumpField(invoices, "InvoiceID", invoice.id, "AmountReconciled"), invoice.reconciled);
+      EXPECT_EQ(DumpField(invoices, "InvoiceID", invoice.id, "DiscountReconciled"), invoice.discount);
+      EXPECT_EQ(DumpField(invoices, "InvoiceID", invoice.id, "PayStatusFlag"), invoice.flag);
+      EXPECT_EQ(DumpField(invoices, "InvoiceID", invoice.id, "WriteOffThisReceipt"), "0.00");
       // Only 70002's invoice is paid in full: on its date.
       bool paid = std::string(invoice.flag) == "P";
-      EXPECT_EQ(field("ARINV", "InvoiceID", invoice.id, "PaidDate"), paid ? paidOn(invoice.id) : "");
+      EXPECT_EQ(DumpField(invoices, "InvoiceID", invoice.id, "PaidDate"), paid ? paidOn(invoice.id) : "");
     }
     EXPECT_EQ(field("ARRCPT", "ReceiptNumber", "70001", "DiscountTaken"), c.receiptDiscount);
     EXPECT_EQ(linkField(70001, 9002, "DiscountTaken"), c.linkDiscount);
@@ -472,13 +475,14 @@ TEST_F(ReceiptPostingTest, TheDemoCompanysWriteOffAndPaymentInFullPostAsPaid) {
     Run r = openList(std::string("expect row ?BROWSE:4 ") + c.batchRow + " \"" + c.batch + "\"\nselect ?BROWSE:4 " +
                      c.batchRow + "\npress ?POSTBUTTON\n");
     ASSERT_EQ(r.result.status, 0) << r.result.failure;
-    EXPECT_EQ(field("ARINV", "InvoiceID", c.invoice, "AmountReconciled"), c.reconciled);
-    EXPECT_EQ(field("ARINV", "InvoiceID", c.invoice, "DiscountReconciled"), c.discount);
-    EXPECT_EQ(field("ARINV", "InvoiceID", c.invoice, "PayStatusFlag"), "P");
-    EXPECT_EQ(field("ARINV", "InvoiceID", c.invoice, "CurrentReceipt"), "0");
-    EXPECT_EQ(field("ARRCPT", "ReceiptNumber", c.receipt, "DiscountTaken"), c.receiptDiscount);
-    EXPECT_EQ(field("ARRCPT", "ReceiptNumber", c.receipt, "FPPosted"), "2603");
-    EXPECT_EQ(field("ARRCPT", "ReceiptNumber", c.receipt, "FPPostedLabel"), "03/26");
+    std::string invoices = dump("ARINV"), receipts = dump("ARRCPT");
+    EXPECT_EQ(DumpField(invoices, "InvoiceID", c.invoice, "AmountReconciled"), c.reconciled);
+    EXPECT_EQ(DumpField(invoices, "InvoiceID", c.invoice, "DiscountReconciled"), c.discount);
+    EXPECT_EQ(DumpField(invoices, "InvoiceID", c.invoice, "PayStatusFlag"), "P");
+    EXPECT_EQ(DumpField(invoices, "InvoiceID", c.invoice, "CurrentReceipt"), "0");
+    EXPECT_EQ(DumpField(receipts, "ReceiptNumber", c.receipt, "DiscountTaken"), c.receiptDiscount);
+    EXPECT_EQ(DumpField(receipts, "ReceiptNumber", c.receipt, "FPPosted"), "2603");
+    EXPECT_EQ(DumpField(receipts, "ReceiptNumber", c.receipt, "FPPostedLabel"), "03/26");
   }
   // The batch's other receipt pays only part of its invoice.
   EXPECT_EQ(field("ARINV", "InvoiceID", "7008", "PayStatusFlag"), "O");

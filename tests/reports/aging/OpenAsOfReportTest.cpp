@@ -177,6 +177,70 @@ TEST_F(OpenAsOfReportTest, AtPeriodSixApplicationsTakeTheirReceiptsPeriodAndARep
   EXPECT_TRUE(titled) << "the view's title";
 }
 
+// The run reads the documents of its customers a group at a time: each
+// invoice takes the applications of receipts of other customers, read in
+// its group or in another, and only those of receipts posted by P; the
+// rows come in the order of the customers' names, which is not the order
+// of their numbers.
+TEST_F(OpenAsOfReportTest, EachInvoiceTakesTheApplicationsOfAnyCustomersReceiptsPostedByP) {
+  constexpr ULONG First = 100, Count = 150;
+  auto invoiceOf = [](ULONG customer) { return customer * 10; };
+  ULONG link = 0;
+  auto apply = [&](ULONG receipt, ULONG invoice, ULONG customer, const char* amount, USHORT period) {
+    CLEAR(ARINVREC);
+    ARIR.RECORDID = ++link;
+    ARIR.ReceiptNumber = receipt;
+    ARIR.InvoiceID = invoice;
+    ARIR.CustomerID = customer;
+    ARIR.AmountReceived = money(amount);
+    ARIR.FiscalPeriod = period;
+    ADD(ARINVREC);
+    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+  };
+  auto addReceipt = [](ULONG number, ULONG customer, const char* amount, USHORT period) {
+    CLEAR(ARRCPT);
+    ARR.ReceiptNumber = number;
+    ARR.CustomerID = customer;
+    ARR.ReceiptDate = DATE(5, 10, 2024);
+    ARR.Amount = money(amount);
+    ARR.Posted = 1;
+    ARR.FPPosted = period;
+    ADD(ARRCPT);
+    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+  };
+  for (ULONG c = First; c < First + Count; ++c) {
+    CLEAR(ARCUST);
+    ARC.CustomerID = c;
+    ARC.CustomerName = "C" + std::to_string(1000 - c);  // names run against the numbers
+    ARC.Type = "O";
+    ADD(ARCUST);
+    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+    bool progress = c == First + 50;  // a progress billing owes its tax on top
+    testsupport::addInvoice({.id = invoiceOf(c), .customer = c, .number = std::to_string(c), .type = BYTE(progress ? 2 : 0),
+                             .date = DATE(1, 2, 2024), .due = DATE(2, 1, 2024), .amount = "100.00",
+                             .tax = progress ? "5.00" : "0", .period = 4});
+    // Customer c's receipt pays 30.00 of the invoice of a customer 70 on.
+    ULONG paid = First + (c - First + 70) % Count;
+    addReceipt(c, c, "30.00", 5);
+    apply(c, invoiceOf(paid), paid, "30.00", 5);
+    // A receipt posted after P paid nothing by P.
+    addReceipt(10000 + c, c, "10.00", 7);
+    apply(10000 + c, invoiceOf(c), c, "10.00", 5);
+  }
+  addFormat(1, "D");
+  AgingHistoryViewMode = ViewMode::OpenAsOf;
+  run(1);
+  ASSERT_EQ(AgingDetailQueue.size(), Count) << "the receipts applied in full show no row";
+  for (std::size_t i = 0; i < AgingDetailQueue.size(); ++i) {
+    const AgingViewRow& row = AgingDetailQueue[i];
+    ULONG customer = First + Count - 1 - static_cast<ULONG>(i);
+    SCOPED_TRACE("customer " + std::to_string(customer));
+    EXPECT_EQ(row.table, "ARInv");
+    EXPECT_EQ(row.ref, invoiceOf(customer));
+    EXPECT_EQ(row.agingLast, money(customer == First + 50 ? "75.00" : "70.00"));
+  }
+}
+
 // A signed-on manager restricted to their jobs sees, of the job-less
 // documents, only finance-charge invoices (first line "FINANCE"): no other
 // job-less invoice and no job-less receipt; a job of theirs stays.

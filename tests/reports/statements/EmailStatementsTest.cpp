@@ -452,7 +452,7 @@ answer 1
 press ?CLOSE
 )S");
   ASSERT_EQ(run.result.status, 0) << run.result.failure;
-  EXPECT_TRUE(server.messages().empty());
+  EXPECT_EQ(server.count(), 0u);
   EXPECT_EQ(everythingShown(run).find("Pa55word"), std::string::npos);
   EXPECT_EQ(rowsOf(EMAILLOG), 0);
 }
