@@ -32,6 +32,10 @@ struct FlowStep {
   std::string script;  // the script's text; "" none (nobody answers)
   int request = 0;
   std::string user = "ADM";
+  // The script made from the company the step runs on, in place of
+  // `script`: the user answers what the program shows there, such as a
+  // message that only some kills leave a reason for.
+  std::function<std::string(const std::filesystem::path& data)> scriptOn = {};
 };
 
 // The records of the files a flow changes, a dump's lines a file, the
