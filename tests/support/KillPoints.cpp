@@ -275,7 +275,6 @@ KillReport RunKillHarness(const MoneyFlow& flow, const std::filesystem::path& fo
   std::map<CompanyFiles, std::string> finished;
   // The verdict of a point whose files a point before it had already.
   std::map<std::string, std::string> judged;
-  const FlowStep& rerun = flow.rerun ? *flow.rerun : flow.run;
   for (std::size_t i = 0; i < points.reached.size(); ++i) {
     KillPoint point = points.reached[i];
     const std::filesystem::path& company = points.companies[i];
@@ -299,6 +298,8 @@ KillReport RunKillHarness(const MoneyFlow& flow, const std::filesystem::path& fo
       } else if (state != after) {
         auto known = finished.find(state);
         if (known == finished.end()) {
+          // Left as before, the work is done again from its start.
+          const FlowStep& rerun = state != before && flow.rerun ? *flow.rerun : flow.run;
           ProgramRun again = runStep(folder, company, flow, rerun);
           for (const FlowStep& step : flow.restart) {
             if (again.status == 0) again = runStep(folder, company, flow, step);

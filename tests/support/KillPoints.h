@@ -53,7 +53,9 @@ struct MoneyFlow {
   // What the user does when the program has started again, before going
   // on with the work.
   std::vector<FlowStep> restart;
-  // What the user does to finish the work after a kill; the run when none.
+  // What the user does to finish the work after a kill that left a state
+  // between before and after; the run when none. A kill that left the
+  // files as before is followed by the run.
   std::optional<FlowStep> rerun;
   // The files whose records the flow changes, compared whole.
   std::vector<std::string> files;
