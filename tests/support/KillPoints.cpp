@@ -299,7 +299,10 @@ KillReport RunKillHarness(const MoneyFlow& flow, const std::filesystem::path& fo
         auto known = finished.find(state);
         if (known == finished.end()) {
           // Left as before, the work is done again from its start.
-          const FlowStep& rerun = state != before && flow.rerun ? *flow.rerun : flow.run;
+          const FlowStep rerun = state == before ? flow.run
+                                 : flow.rerunOn   ? flow.rerunOn(state, before)
+                                 : flow.rerun     ? *flow.rerun
+                                                  : flow.run;
           ProgramRun again = runStep(folder, company, flow, rerun);
           for (const FlowStep& step : flow.restart) {
             if (again.status == 0) again = runStep(folder, company, flow, step);

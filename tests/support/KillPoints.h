@@ -57,6 +57,9 @@ struct MoneyFlow {
   // between before and after; the run when none. A kill that left the
   // files as before is followed by the run.
   std::optional<FlowStep> rerun;
+  // The same, for a flow whose kills leave states the user finishes in
+  // different ways: the step that finishes the work from `state`.
+  std::function<FlowStep(const CompanyFiles& state, const CompanyFiles& before)> rerunOn;
   // The files whose records the flow changes, compared whole.
   std::vector<std::string> files;
   // Fields that may differ from run to run, as "LABEL:Field".
