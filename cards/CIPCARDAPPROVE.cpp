@@ -13,6 +13,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -22,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "cards/CardAnswer.h"
 #include "cards/CardReversal.h"
 #include "platform/data/FileErrors.h"
 #include "platform/data/FileStatements.h"
@@ -165,14 +167,37 @@ void linkDocument(const std::string& sourceFile, ULONG header) {
   else if (sourceFile == "POS") CSAB.HEADERID = header;
 }
 
-void setKinds(const std::string& word) {
+// The card kind and transaction of a client's word; nothing for a word
+// that names neither.
+std::optional<std::pair<const char*, const char*>> kindsOf(const std::string& word) {
   static const std::map<std::string, std::pair<const char*, const char*>> kinds{
       {"CreditSale", {"Credit", "Sale"}},     {"DebitSale", {"Debit", "Sale"}},     {"ACHSale", {"ACH", "Sale"}},
       {"CreditReturn", {"Credit", "Return"}}, {"DebitReturn", {"Debit", "Return"}}, {"ACHReturn", {"ACH", "Return"}}};
   auto found = kinds.find(word);
-  if (found == kinds.end()) return;
-  CSAB.TRANTYPE = found->second.first;
-  CSAB.TRANCODE = found->second.second;
+  if (found == kinds.end()) return std::nullopt;
+  return found->second;
+}
+
+void setKinds(const std::string& word) {
+  const auto kinds = kindsOf(word);
+  if (!kinds) return;
+  CSAB.TRANTYPE = kinds->first;
+  CSAB.TRANCODE = kinds->second;
+}
+
+// The words that take money from a card, put it back or load a gift card.
+bool movesMoney(const std::string& word) {
+  return word != "GenericVoid" && word != "GiftBalance" && word != "CreditSaveCard";
+}
+
+// Whether a run that left no result of its own may have sent the
+// transaction: the client says it processed it (a negative code), or it
+// ended in a way that does not say it stopped before sending (an option,
+// amount, set-up or parameter it refused; a decline it answered).
+bool mayHaveSent(int exitCode) {
+  static const int stoppedBeforeSending[] = {0, 1, 2, 3, 4, 6, 7, 88, 99};
+  return std::find(std::begin(stoppedBeforeSending), std::end(stoppedBeforeSending), exitCode) ==
+         std::end(stoppedBeforeSending);
 }
 
 // The approved transaction's authorisation; false with the failure told
@@ -304,7 +329,33 @@ struct Request {
   Decimal amount;
   std::string token;
   std::string voidedReference;  // the authorisation's ACQREFDATA for a void
+  // A void of a charge that had no reply names it by what it was sent
+  // with: its reference and amount.
+  std::string voidedCharge;
+  Decimal voidedAmount;
 };
+
+// The answer of a run that approved nothing: its exit code, but never the
+// -1 of an approval, which the callers would book.
+LONG unapproved(int exitCode) { return exitCode == -1 ? 0 : exitCode; }
+
+// A charge the client ran for and left no result of its own for: recorded
+// with what it was sent with, its reversal queued, and told.
+void recordUnanswered(const CardClientCall& call, const Request& request, const std::string& cashier) {
+  CSAUTHBRecord charge{};
+  charge.CREDITCARDSYSTEM = 2;
+  if (const auto kinds = kindsOf(request.word)) {
+    charge.TRANTYPE = kinds->first;
+    charge.TRANCODE = kinds->second;
+  } else {
+    charge.TRANTYPE = "PrePaid";
+    charge.TRANCODE = request.word == "GiftAddValue" ? "GiftAddValue" : "Sale";
+  }
+  charge.AMOUNT = call.Amount;
+  charge.TRANSACTIONID = CLIP(call.Reference);
+  charge.CASHIER = cashier;
+  RecordUnansweredCharge(charge, "The card client left no result (No CIPOut.txt file generated).");
+}
 
 }  // namespace CIPCARDAPPROVEInternal
 
@@ -341,6 +392,7 @@ LONG RunCardClient(const CardClientCall& call) {
   OpenedFor cards(ACCESS::ARCCARD);
   OpenedFor authorisations(ACCESS::CSAUTHB);
   if (!cards.opened() || !authorisations.opened()) return 0;
+  NoteCardAnswer(CardAnswer::None);
   const LONG sentTime = CLOCK();
   const std::string cashier = cashierName();
   const std::string folder = clientFolder();
@@ -359,6 +411,10 @@ LONG RunCardClient(const CardClientCall& call) {
     }
     request.word = "GenericVoid";
     request.voidedReference = CLIP(CSAB.ACQREFDATA.view());
+    if (request.voidedReference.empty() && IsUnansweredCharge(CSAB)) {
+      request.voidedCharge = CLIP(CSAB.TRANSACTIONID.view());
+      request.voidedAmount = Decimal(CSAB.AMOUNT).sign() < 0 ? -Decimal(CSAB.AMOUNT) : Decimal(CSAB.AMOUNT);
+    }
   } else if (call.CustomerID != 0 && call.TransType != "CreditSaveCard" && request.token.empty() &&
              customerHasCards(call.CustomerID)) {
     SavedCardToken = "Cancel";
@@ -382,6 +438,7 @@ LONG RunCardClient(const CardClientCall& call) {
   const std::string reference = CLIP(call.Reference);
   if (refused("reference", reference) || refused("cashier name", cashier) ||
       refused("stored card", request.token) || refused("transaction reference", request.voidedReference) ||
+      refused("reference", request.voidedCharge) ||
       refused("transaction word", request.word))
     return 0;
 
@@ -391,7 +448,12 @@ LONG RunCardClient(const CardClientCall& call) {
   std::vector<std::string> args{"-aa:" + folder + "/CIPSetup.xml", "-ab:" + request.word, "-ac:" + resultFile.string(),
                                 "-ad:txt", "-af:" + std::to_string(sentTime)};
   if (!cashier.empty()) args.push_back("-bj:" + cashier);
-  if (isVoid) args.push_back("-bs:" + request.voidedReference);
+  if (isVoid && !request.voidedCharge.empty()) {
+    args.push_back("-br:" + request.voidedCharge);
+    args.push_back("-be:" + request.voidedAmount.toString(2));
+  } else if (isVoid) {
+    args.push_back("-bs:" + request.voidedReference);
+  }
   if (!isVoid && !request.amount.isZero()) args.push_back("-be:" + request.amount.toString(2));
   if (!isVoid && !reference.empty()) args.push_back("-br:" + reference);
   if (!request.token.empty()) args.push_back("-bs:" + request.token);
@@ -403,14 +465,22 @@ LONG RunCardClient(const CardClientCall& call) {
 
   const CardClientResult& result = run.result;
   if (valueOf(result, "NOTE1") != std::to_string(sentTime)) {
-    MESSAGE("No CIPOut.txt file generated");
-    return run.exitCode;
+    // The result is not this run's: a charge the client may have sent
+    // cannot be taken for one that was not.
+    if (movesMoney(request.word) && mayHaveSent(run.exitCode)) recordUnanswered(call, request, cashier);
+    else MESSAGE("No CIPOut.txt file generated");
+    return unapproved(run.exitCode);
   }
   if (run.exitCode >= 0) {
+    if (run.exitCode == 0) NoteCardAnswer(CardAnswer::Refused);
     MESSAGE(CardClientExitText(run.exitCode, valueOf(result, "RESULTMESSAGE")), "Unsuccessful", Icon::Exclamation);
     return run.exitCode;
   }
-  if (UPPER(valueOf(result, "RESULTSTATUS")) != "TRUE") return run.exitCode;
+  if (UPPER(valueOf(result, "RESULTSTATUS")) != "TRUE") {
+    NoteCardAnswer(CardAnswer::Refused);
+    return unapproved(run.exitCode);
+  }
+  NoteCardAnswer(CardAnswer::Approved);
   if (isVoid) {
     CLEAR(CSAUTHB);
     CSAB.RECORDID = call.AuthRecordID;

@@ -3,6 +3,12 @@
 // the entry "ChargeItPro Folder" of the product's set-up file names. The
 // client runs with an argument vector (no shell) and is awaited; its
 // result file lives in a private folder of this run, is read and removed.
+// A charge, refund or gift-card load the client may have sent without
+// leaving a result of this run is recorded as sent with no reply, its
+// reversal queued and told (CardReversal.h); the void that reverses it
+// names it by the reference and amount it went with ("-br:", "-be:"),
+// having no transaction ID of the client's. The client's answer is noted
+// (CardAnswer.h).
 //
 // The registry's CIPCARDAPPROVE takes its arguments from the card globals:
 // DECIMALVARIABLE the amount, CardInvoiceNo the reference, REPORTFILTER the
@@ -37,7 +43,10 @@ struct CardClientCall {
 };
 
 // The client's exit code as a signed byte (-1 approved; 255 reads as -1),
-// or 0 when nothing was run (stored-card choice cancelled, a value refused).
+// or 0 when nothing was run (stored-card choice cancelled, a value refused)
+// or nothing was approved though the client ended with -1 (its result not
+// this run's, or not successful): -1 is answered for an approval read from
+// this run's result only.
 LONG RunCardClient(const CardClientCall& call);
 
 // The card client's sale of an unposted receipt: its amount with the card

@@ -1,6 +1,8 @@
 #include "cards/DeviceCardTransaction.h"
 
+#include "cards/CardAnswer.h"
 #include "cards/CardReversal.h"
+#include "cards/GiftCardLine.h"
 #include "frame/CompanySetUp.h"
 #include "frame/OneStepWindow.h"
 #include "platform/data/Levels.h"
@@ -76,6 +78,17 @@ std::string trackTwo(CardKind kind, const std::string& swipe) {
 // The transactions that take money from a card or put it back: their
 // outcome matters when no reply says what it was.
 bool chargesCard(const std::string& code) { return code == "Sale" || code == "Return" || code == "NoNSFSale"; }
+
+// The gift-card line a load with no reply waits as; nullptr for a
+// transaction that loads no gift card.
+const char* giftLoadItem(CardKind kind, const std::string& code) {
+  if (kind != CardKind::Gift) return nullptr;
+  if (code == "Issue") return GiftIssueItem;
+  if (code == "Reload") return GiftReloadItem;
+  return nullptr;
+}
+
+constexpr const char* NoAnswer = "The card processor did not answer.";
 
 std::string authCodeFor(CardKind kind, const std::string& code) {
   if (kind == CardKind::Gift) return CLIP(GLO.AuthCode.view());
@@ -179,6 +192,7 @@ private:
     CardDeviceClient client(settings);
     client.SetConnectTimeout(5);
     std::string config = client.ServerIPConfig(kind_ == CardKind::Credit ? settings.creditHosts : settings.giftHosts, 0);
+    NoteCardAnswer(CardAnswer::None);
     if (ExtractReplyValue(config, "CmdStatus") != "Success") {
       if (!quiet_) MESSAGE(ServerNotFound, "Server Not Found", Icon::Asterisk);
       GLO.REFNO = "";
@@ -188,10 +202,12 @@ private:
     request_ = fillRequest(kind_);
     reply_ = client.ProcessTransaction(buildRequest(request_, overrideDuplicate), 1, "", "");
     std::string status = ExtractReplyValue(reply_, "CmdStatus");
+    const bool sentUnanswered = client.LastRequestUnanswered() || !reply_.empty();
     if (status == "Approved") approved();
     else if (status == "Declined") declined();
     else if (status == "Error") failed();
-    else if (chargesCard(request_.tranCode) && (client.LastRequestUnanswered() || !reply_.empty())) unanswered();
+    else if (chargesCard(request_.tranCode) && sentUnanswered) unanswered();
+    else if (giftLoadItem(kind_, request_.tranCode) && sentUnanswered) unansweredLoad();
     else unrecognised();
   }
 
@@ -210,19 +226,19 @@ private:
     charge.REFNO = request_.refNo;
     charge.TRANSACTIONID = request_.invoiceNo;
     charge.ACCOUNTENTRYMETHOD = request_.track2.empty() ? "Keyed" : "Swiped";
-    charge.RESULTMESSAGE = "No reply from the card processor";
-    charge.Date = TODAY();
-    charge.Time = CLOCK();
     charge.CASHIER = CLIP(UserID.view());
-    std::string failure;
-    const bool queued = QueueUnansweredCharge(charge, failure);
-    std::string text = "The card processor did not answer.||The card ending " + lastFour() +
-                       " may have been charged " + absoluteAmount() + ".|";
-    text += queued ? "The charge is recorded and its reversal will be sent automatically at a later time, so that "
-                     "the card is not charged twice.||Take the payment again."
-                   : "The charge could not be recorded (" + failure +
-                         ").||Check with the card processor before charging the card again.";
-    MESSAGE(text, "Card May Have Been Charged", queued ? Icon::Exclamation : Icon::Hand);
+    RecordUnansweredCharge(charge, NoAnswer);
+  }
+
+  // A gift card issued or reloaded with no reply may hold the value: the
+  // load waits to be reversed as a gift-card line does.
+  void unansweredLoad() const {
+    GLO.REFNO = "";
+    GiftCardTransaction sent;
+    sent.refNo = request_.refNo;
+    sent.cardReference = request_.invoiceNo;
+    sent.card = request_.accountNo;
+    RecordUnansweredGiftLoad(giftLoadItem(kind_, request_.tranCode), Decimal(DECIMALVARIABLE), sent, NoAnswer);
   }
 
   std::string reply(std::string_view name) const { return ExtractReplyValue(reply_, name); }
@@ -270,6 +286,7 @@ private:
   }
 
   void approved() const {
+    NoteCardAnswer(CardAnswer::Approved);
     const std::string& code = request_.tranCode;
     bool credit = kind_ == CardKind::Credit;
     const std::string completed = "Completed Status";
@@ -300,7 +317,7 @@ private:
       tell(credit ? "COMPLETED||Removed " + absoluteAmount() + " from Credit Card." + creditCard()
                   : "COMPLETED||Removed " + absoluteAmount() + " from Gift Card." + giftCard() +
                         "|Current Card Balance: " + balance(),
-           completed);
+           completed, false);
     } else if (credit) {
       capture();
       CardApproved = 1;
@@ -317,6 +334,7 @@ private:
   }
 
   void declined() {
+    NoteCardAnswer(CardAnswer::Refused);
     if (quiet_) {
       GLO.REFNO = "";
       return;
@@ -334,6 +352,8 @@ private:
     GLO.REFNO = "";
   }
 
+  // An error says the request went wrong, not that the processor turned
+  // down what it asked: nothing is noted as refused.
   void failed() const {
     if (!quiet_) {
       std::string code = reply("DSIXReturnCode");

@@ -12,10 +12,11 @@
 // means done, an empty one failed. A negative amount rewrites CardTranCode
 // ("Sale" to "Return" ...). An approved gift-card "NoNSFSale" leaves the
 // amount approved and "PrePaid" in the CSAUTHB buffer for the caller to
-// store. A charge or refund that reached the processor with no reply that
-// can be read is told as one the card may have been charged for, and
-// recorded with its reversal queued (CardReversal.h). REPORTFILTER is
-// emptied at the end.
+// store. A charge, refund or gift-card load that reached the processor with
+// no reply that can be read is told as one the card may have been charged
+// for (refunded, loaded), and recorded with its reversal queued
+// (CardReversal.h). The processor's answer is noted (CardAnswer.h).
+// REPORTFILTER is emptied at the end.
 #pragma once
 
 #include <string_view>

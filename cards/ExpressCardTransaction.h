@@ -5,7 +5,11 @@
 // record of a transaction, or adds or deletes a customer's stored card, as
 // its arguments choose. The result word is left in REPORTFILTER: "Approved"
 // (with the new CSAUTHB row in its buffer), "Success", "Added", "Deleted",
-// "Not Deleted", or empty.
+// "Not Deleted", or empty. A stored card charged, or a hosted payment
+// approved whose confirmation never came, that got no reply is recorded as
+// sent with no reply, its reversal queued and told (CardReversal.h); such a
+// reversal goes by the payment's numbers alone (AuthRecordID with no
+// TransactionID).
 //
 // The registry's ProcessCardTransaction5 takes no arguments and opens the
 // window to add a card to no customer; forms call this entry.
@@ -25,7 +29,7 @@ struct ExpressCardCall {
   LONG HeaderID = 0;        // the receipt's or sale's record ID
   std::string TransactionID;  // the gateway's ID of a payment to reverse or query, whole; "" none
   std::string TokenOrQuery;   // with TransactionID: "" reverse, "TransactionQuery"; else a token to delete
-  LONG AuthRecordID = 0;      // CSAB:RECORDID of the payment to reverse
+  LONG AuthRecordID = 0;      // CSAB:RECORDID of the payment to reverse; reverses even with no TransactionID
 };
 
 void ProcessCardTransaction5(const ExpressCardCall& call);

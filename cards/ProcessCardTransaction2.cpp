@@ -13,12 +13,20 @@
 // DECIMALVARIABLE zero and GLO:REFNO empty. When the device server cannot
 // be reached or cannot load the setup, the user is told and the globals
 // stay as the caller left them. REPORTFILTER is empty afterwards, always.
-// No authorisation is written here: the caller stores what it needs.
+// No authorisation is written here: the caller stores what it needs. A
+// sale or gift-card load that the server took and never answered is
+// recorded as sent with no reply, its reversal queued and the cashier told
+// (CardReversal.h), with CardInvoiceNo as its reference; nothing counts as
+// approved. The server's answer is noted (CardAnswer.h).
 #include <string>
 
+#include "cards/CardAnswer.h"
+#include "cards/CardReversal.h"
 #include "frame/OneStepWindow.h"
 #include "platform/data/Levels.h"
 #include "platform/kits/CardIntegratorClient.h"
+#include "platform/runtime/CardGlobals.h"
+#include "platform/runtime/DateTime.h"
 #include "platform/runtime/Decimal.h"
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Message.h"
@@ -53,6 +61,21 @@ std::string cardNumberOf(std::string masked) {
   return std::string(CardNumberWidth - masked.size(), '?') + masked;
 }
 
+// The methods that take money from a card or load a gift card.
+bool movesMoney(const std::string& method) { return method != "GiftBalance" && method != "GenericVoid"; }
+
+// What a method with no reply took, as its authorisation records it.
+CSAUTHBRecord unansweredCharge(const std::string& method) {
+  CSAUTHBRecord charge{};
+  charge.CREDITCARDSYSTEM = 2;
+  charge.TRANTYPE = method == "CreditSale" ? "Credit" : "PrePaid";
+  charge.TRANCODE = method == "GiftAddValue" ? "GiftAddValue" : "Sale";
+  charge.AMOUNT = Decimal(DECIMALVARIABLE);
+  charge.TRANSACTIONID = CLIP(CardInvoiceNo.view());
+  charge.CASHIER = CLIP(UserID.view());
+  return charge;
+}
+
 void tellCommunicationFailure(long result) {
   MESSAGE("Communication was not successful. The network|may be down so try again later. (Error:" +
           std::to_string(result) + ")");
@@ -70,6 +93,7 @@ protected:
 
 private:
   void runTransaction() {
+    NoteCardAnswer(CardAnswer::None);
     const std::string method = methodFor(CLIP(REPORTFILTER.view()));
     // A word without a method sends nothing and changes nothing.
     if (method.empty()) return;
@@ -86,15 +110,23 @@ private:
     client.SetTransField("Cashier", CLIP(UserID.view()));
     if (method == "GenericVoid") client.SetTransField("UniqueTransRef", CLIP(GLO.ACQREFDATA.view()));
     long result = client.Run(method);
+    if (client.LastRequestUnanswered() && movesMoney(method)) {
+      RecordUnansweredCharge(unansweredCharge(method), "The card processor did not answer.");
+      DECIMALVARIABLE = Decimal();
+      GLO.REFNO = "";
+      return;
+    }
     if (client.SetupResult() != -1) {
       tellCommunicationFailure(client.SetupResult());
       return;
     }
     if (result != -1) {
+      NoteCardAnswer(CardAnswer::Refused);
       DECIMALVARIABLE = Decimal();
       GLO.REFNO = "";
       return;
     }
+    NoteCardAnswer(CardAnswer::Approved);
     GLO.AuthCode = client.ResultsField("ApprovalNumberResult");
     GLO.ACQREFDATA = client.ResultsField("UniqueTransId");
     GLO.CVVRESULT = client.ResultsField("CVVResponseCode");

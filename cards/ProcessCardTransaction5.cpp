@@ -6,7 +6,9 @@
 //
 // A hosted payment comes back to a listener of ours on the loopback host
 // (HostedPageReturn.h) under a one-time state value; a return without it
-// is not ours and books nothing. An approval is booked only once a
+// is not ours and books nothing. A page that never comes back before the
+// window closes may still have taken the card: it is recorded as a payment
+// with no reply (CardReversal.h). An approval is booked only once a
 // transaction query confirms that the gateway approved the amount asked.
 #include <array>
 #include <optional>
@@ -14,6 +16,8 @@
 #include <string>
 #include <vector>
 
+#include "cards/CardAnswer.h"
+#include "cards/CardReversal.h"
 #include "cards/ExpressCardTransaction.h"
 #include "frame/CompanySetUp.h"
 #include "frame/FrameWindowManager.h"
@@ -143,6 +147,7 @@ public:
   int TAKEWINDOWEVENT() override {
     if (EVENT() == Event::OpenWindow) opening();
     if (EVENT() == Event::Timer) checkReturn();
+    if (EVENT() == Event::CloseWindow) pageNeverReturned();
     return FrameWindowManager::TAKEWINDOWEVENT();
   }
 
@@ -191,7 +196,7 @@ private:
     TestMode = ExpressTestMode(Settings, Credentials.accountID);
     if (TestMode) Form.title = "Process Credit Card  *** TESTING ***";
     fillYears();
-    if (!Call.TransactionID.empty()) openOnTransaction();
+    if (onTransaction()) openOnTransaction();
     else if (Call.Amount.sign() != 0 || !Call.SourceFile.empty() || Call.HeaderID != 0) openOnPayment();
     else openOnStoredCards();
   }
@@ -209,6 +214,10 @@ private:
     EnteredYear = "Year";
     DISPLAY();
   }
+
+  // A payment already made: reversed (by its transaction ID, or by its own
+  // numbers alone when it had no reply to give one) or queried.
+  bool onTransaction() const { return !Call.TransactionID.empty() || Call.AuthRecordID != 0; }
 
   // Mode A: the payment's own numbers go with a reversal.
   void openOnTransaction() {
@@ -369,16 +378,27 @@ private:
   void post(const ExpressRequest& request) {
     Response = ExpressResponse();
     ExpressPost sent = PostExpressRequest(Settings, ExpressURL(Settings, request.service, TestMode), request.text);
+    const std::string state = CLIP(REPORTFILTER.view());
     if (!sent.posted) {
+      // A confirmation that cannot be had leaves a payment the page
+      // approved as unknown as a sale that got no reply.
+      if ((state == "UseToken" && sent.delivered) || state == "ConfirmPayment") {
+        unanswered(state);
+        return;
+      }
       MESSAGE(NotPostedMessage(sent.errorNumber, sent.errorText));
       return;
     }
     Response = ReadExpressResponse(sent.page);
+    if ((state == "UseToken" || state == "ConfirmPayment") && Response.EXPRESSRESPONSECODE.empty()) {
+      unanswered(state);
+      return;
+    }
     dispatch();
   }
 
   void dispatch() {
-    if (!Call.TransactionID.empty()) {
+    if (onTransaction()) {
       if (!Call.TokenOrQuery.empty()) queryReply();
       else reversalReply();
       return;
@@ -419,11 +439,13 @@ private:
     }
     std::string page = ExpressHostedPageURL(Settings, TestMode, Response.TRANSACTIONSETUPID);
     show("?BrowserGroup");
+    PageOut = true;
     if (CurrentDocumentOpener() == DocumentOpenerKind::Record) {
       CurrentUi().notify(TraceRecord("browse").add("address", page));
-      HostedPageWalk walk = WalkHostedPage(page, Listener.address(""), Settings.caBundle, Settings.resolve);
+      HostedPageWalk walk = WalkHostedPage(page, Listener.address(""), Settings.caBundle, Settings.resolve,
+                                            Settings.replySeconds);
       if (!walk.reached) {
-        MESSAGE("The payment page did not come back: " + walk.failure, "Card Payment", Icon::Exclamation);
+        PageFailure = walk.failure;
         POST(Event::CloseWindow);
         return;
       }
@@ -451,6 +473,7 @@ private:
   }
 
   void refuseReturn() {
+    PageOut = false;
     MESSAGE("The payment page came back without this payment's mark. Nothing was recorded.", "Card Payment",
             Icon::Exclamation);
     closeEmpty();
@@ -505,6 +528,56 @@ private:
   void declined(const std::string& message) {
     REPORTFILTER = "";
     showResult(false, message);
+  }
+
+  // A payment page sent out whose return never came may have been paid:
+  // the customer's page can take the card and its way back be lost. The
+  // window closing then records it by the payment's numbers, as a payment
+  // with no reply, so that its reversal is sent; the reversal of a page
+  // nobody paid is refused, which ends it. A return that came meanwhile is
+  // taken first.
+  void pageNeverReturned() {
+    if (!PageOut) return;
+    checkReturn();
+    if (ReturnTaken) return;
+    PageOut = false;
+    Form.timer = 0;
+    recordUnanswered("HostedPage", PageFailure.empty() ? std::string("The payment page did not come back.")
+                                                       : "The payment page did not come back: " + PageFailure);
+    REPORTFILTER = "";
+  }
+
+  // A stored card charged, or a hosted payment approved, that got no reply
+  // the window could read may have charged the card: it is recorded with
+  // the payment's numbers (and the gateway's transaction ID when the page
+  // gave one), its reversal queued, and told; nothing is booked.
+  void unanswered(const std::string& state) {
+    recordUnanswered(state, "The card processor did not answer.");
+    declined("No reply from the gateway");
+  }
+
+  void recordUnanswered(const std::string& state, const std::string& why) {
+    CSAUTHBRecord charge{};
+    charge.CREDITCARDSYSTEM = 5;
+    charge.AMOUNT = Call.Amount.rounded(2);
+    charge.TRANSACTIONREFERENCE = Counters.reference;
+    charge.TRANCODE = Counters.ticket;
+    charge.CASHIER = UserID.view();
+    if (state == "UseToken") {
+      charge.CARDTYPE = Chosen.BRAND.view();
+      charge.CARDNO = "*" + CLIP(Chosen.MaskedAccount.view());
+      charge.ACCOUNTENTRYMETHOD = "On File";
+    } else if (state == "HostedPage") {
+      charge.ACCOUNTENTRYMETHOD = "Keyed";
+    } else {
+      charge.CARDTYPE = Returned.CARDLOGO;
+      charge.CARDNO = "*" + lastFour(Returned.CARDNUMBERMASKED);
+      charge.AUTHCODE = Returned.APPROVALNUMBER;
+      charge.ACCOUNTENTRYMETHOD = "Keyed";
+      charge.TRANSACTIONID = Returned.TRANSACTIONID.substr(0, 16);
+      charge.GATEWAYTRANSACTIONID = Returned.TRANSACTIONID;
+    }
+    RecordUnansweredCharge(charge, why);
   }
 
   // The row of an approved payment, linked to its receipt or register sale.
@@ -736,11 +809,14 @@ private:
 
   void reversalReply() {
     if (Response.succeeded()) {
+      NoteCardAnswer(CardAnswer::Approved);
       showResult(true, "Successfully Voided Card Transaction");
       REPORTFILTER = "Success";
       return;
     }
     if (TransactionWord == "Return") {
+      // The gateway read each of the three and refused them all.
+      NoteCardAnswer(CardAnswer::Refused);
       showResult(false, "Failed to Void Card Transaction");
       return;
     }
@@ -791,6 +867,8 @@ private:
   std::string ExpiryText;
   std::string State;
   bool ReturnTaken = false;
+  bool PageOut = false;      // the payment page was opened and has not come back
+  std::string PageFailure;   // why a scripted walk of the page did not come back
   HostedPageListener Listener;
   STRING<20> EnteredCardNo;
   STRING<5> EnteredMonth;

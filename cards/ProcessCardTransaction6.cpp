@@ -40,6 +40,7 @@ constexpr std::size_t RequestWidth = 3000;
 struct VirtualTerminalSettings {
   std::string address, organisationID, token, caBundle;
   std::vector<std::string> resolve;
+  long replySeconds = 60;
 };
 
 VirtualTerminalSettings readSettings() {
@@ -53,6 +54,7 @@ VirtualTerminalSettings readSettings() {
   s.token = OpenMailPassword(setting("VirtualTerminalToken")).value_or("");
   s.caBundle = setting("CardCABundle");
   s.resolve = ResolveListOf(setting("CardServerResolve"));
+  s.replySeconds = SecondsSetting(setting("CardServerReplySeconds"), s.replySeconds);
   return s;
 }
 
@@ -106,6 +108,7 @@ private:
     request.headers = {"Content-Type: application/json", "Authorization: Bearer " + s.token, "Pragma: no-cache"};
     request.caBundle = s.caBundle;
     request.resolve = s.resolve;
+    request.transferSeconds = s.replySeconds;
     HttpsAnswer answer = SendHttps(request);
     if (!answer.sent) {
       MESSAGE(NotPostedMessage(answer.errorNumber, answer.errorText));

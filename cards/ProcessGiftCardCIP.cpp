@@ -1,7 +1,8 @@
 // ProcessGiftCardCIP: the gift-card operation of card-processor setting 2
 // (CardTranCode "Issue", "Reload", "Sale" or "Balance"). The cashier keys
 // the amount and presses "Proceed"; the card device's command-line client
-// (CIPCARDAPPROVE) reads the card and records the transaction itself. The
+// (CIPCARDAPPROVE) reads the card and records the transaction itself, with
+// CardInvoiceNo (the sale's number) as its reference. The
 // window closes on an approval and stays open after a decline or failure,
 // which the client has told. A balance is asked at once as the window
 // opens.
@@ -70,6 +71,7 @@ private:
     call.TransType = clientWord(operation);
     if (call.TransType.empty()) return;
     if (operation != "Balance") call.Amount = DECIMALVARIABLE;
+    call.Reference = CLIP(CardInvoiceNo.view());
     if (RunCardClient(call) != -1) return;
     SETRESPONSE(RequestCompleted);
     POST(Event::CloseWindow);

@@ -8,6 +8,9 @@
 // leaves the rest of the queue to the pass that holds it. Rows are sent by the
 // processor that made them; a row that none can send stays queued. Queued
 // gift-card lines go to the company's gift-card processor, claimed alike.
+// A charge or gift-card load recorded as sent with no reply whose reversal
+// the processor refuses was never taken: it leaves the queue, and the pass
+// tells which at its end.
 #include <string>
 #include <vector>
 
@@ -69,9 +72,16 @@ bool readRow(ULONG recordID) {
 
 enum class Claim { Sent, NotSent, Gone, Busy };
 
+// Whether the item leaves the queue: reversed, or refused when what it
+// reverses went out with no reply (the processor never took it).
+bool leavesQueue(ReversalOutcome outcome, bool unanswered) {
+  return outcome == ReversalOutcome::Reversed || (outcome == ReversalOutcome::Refused && unanswered);
+}
+
 // One queued row, claimed while it is sent and removed when the processor
-// reversed it.
-Claim retryRow(const CSAUTHBRecord& queued, ULONG holder) {
+// reversed it, or refused the reversal of a charge that had no reply (noted
+// in `ended`).
+Claim retryRow(const CSAUTHBRecord& queued, ULONG holder, std::vector<std::string>& ended) {
   LOGOUT(ClaimWaitSeconds, CSAUTHB, CSHEADBALIAS);
   if (ERRORCODE() != 0) return Claim::Busy;
   if (!readRow(queued.RECORDID) || CSAB.HEADERID != holder) {
@@ -79,7 +89,9 @@ Claim retryRow(const CSAUTHBRecord& queued, ULONG holder) {
     return Claim::Gone;
   }
   const CSAUTHBRecord row = CSAB;
-  bool sent = ReverseStoredCardAuthorization(row, true);
+  const ReversalOutcome outcome = SendStoredCardReversal(row, true);
+  bool sent = leavesQueue(outcome, IsUnansweredCharge(row));
+  if (sent && outcome == ReversalOutcome::Refused) ended.push_back(DescribeUnanswered(row));
   if (sent && readRow(row.RECORDID)) {
     DELETE(CSAUTHB);
     if (ERRORCODE() != 0) {
@@ -113,7 +125,7 @@ bool readLine(ULONG detailID) {
 // One queued gift-card line, claimed as a queued row is and removed when
 // the processor took the gift card back. Refund lines are sent as well:
 // the holder would otherwise go with their reversal still owed.
-Claim retryGiftLine(ULONG detailID, ULONG holder) {
+Claim retryGiftLine(ULONG detailID, ULONG holder, std::vector<std::string>& ended) {
   LOGOUT(ClaimWaitSeconds, CSDETB, CSHEADBALIAS);
   if (ERRORCODE() != 0) return Claim::Busy;
   if (!readLine(detailID) || CSDB.HeaderID != holder) {
@@ -121,7 +133,9 @@ Claim retryGiftLine(ULONG detailID, ULONG holder) {
     return Claim::Gone;
   }
   const CSDETBRecord line = CSDB;
-  bool sent = ReverseGiftCardLine(line, true);
+  const ReversalOutcome outcome = SendGiftCardLineReversal(line, true);
+  bool sent = leavesQueue(outcome, IsUnansweredGiftLoad(line));
+  if (sent && outcome == ReversalOutcome::Refused) ended.push_back(DescribeUnanswered(line));
   if (sent && readLine(detailID)) {
     DELETE(CSDETB);
     if (ERRORCODE() != 0) {
@@ -148,7 +162,7 @@ void deleteSale(ULONG sale, const char* what) {
 }
 
 // False when another pass holds the queue.
-bool retryHolder(ULONG holder) {
+bool retryHolder(ULONG holder, std::vector<std::string>& ended) {
   bool clear = true;
   const auto counted = [&](Claim claim) {
     if (claim == Claim::NotSent) clear = false;
@@ -157,9 +171,9 @@ bool retryHolder(ULONG holder) {
     return false;
   };
   for (ULONG line : linesOfSale(holder))
-    if (isGiftLine(line) && !counted(retryGiftLine(line, holder))) return false;
+    if (isGiftLine(line) && !counted(retryGiftLine(line, holder, ended))) return false;
   for (const CSAUTHBRecord& row : rowsOfSale(holder))
-    if (!counted(retryRow(row, holder))) return false;
+    if (!counted(retryRow(row, holder, ended))) return false;
   // A line that is no gift card (a sale whose void left it) keeps the
   // holder as well.
   if (clear && rowsOfSale(holder).empty() && linesOfSale(holder).empty())
@@ -240,8 +254,10 @@ void RetryQueuedCardTransactions() {
   if (!cards.opened() || !sales.opened() || !lines.opened()) return;
   const CSAUTHBRecord keptAuthorisation = CSAB;
   const CSDETBRecord keptLine = CSDB;
+  std::vector<std::string> ended;
   for (ULONG holder : salesFrom(VoidQueueRegister, [](ULONG r) { return r == VoidQueueRegister; }))
-    if (!retryHolder(holder)) break;
+    if (!retryHolder(holder, ended)) break;
+  if (!ended.empty()) MESSAGE(UnansweredReversalsEndedText(ended), UnansweredReversalsEndedCaption, Icon::Exclamation);
   for (ULONG sale : salesFrom(VoidQueueRegister + 1, [](ULONG) { return true; })) sendVoiceSale(sale);
   sendVoiceDocuments();
   CSAB = keptAuthorisation;

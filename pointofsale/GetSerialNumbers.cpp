@@ -113,6 +113,7 @@ private:
     INPU.ItemID = CSDB.ItemID;
     ScanResult scan = ScanMatching(INPU.KEYITEMID, 1, [&] {
       if (INPU.SerialNo.empty() || INPU.LocationID != CSDB.LocationID || INPU.BinID != CSDB.BinID) return;
+      if (IsSoldUnit(INPU)) return;
       const bool mine = heldForLine(INPU, CSDB);
       if (!Decimal(INPU.Quantity).isZero() && !mine) return;
       Units.QTAGGED = mine ? "*" : "";
@@ -184,7 +185,7 @@ private:
     CLEAR(INPURCH);
     INPU.ItemID = CSDB.ItemID;
     ScanResult scan = ScanMatching(INPU.KEYITEMID, 1, [&] {
-      if (INPU.SerialNo.empty()) return;
+      if (INPU.SerialNo.empty() || IsSoldUnit(INPU)) return;
       if (!Decimal(INPU.Quantity).isZero() && !heldForLine(INPU, CSDB)) return;
       const UnitRow* row = rowOfUnit(INPU.RecordID);
       if (!row) return;

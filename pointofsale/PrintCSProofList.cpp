@@ -4,7 +4,10 @@
 // and totals, each cash movement of the drawer, the register's totals and
 // float, and grand totals when more than one register is listed. Asked
 // with REPORTFILTER "Recall", it lists every suspended sale of all
-// registers under one heading instead. It reads only.
+// registers under one heading instead. Records of 0.00 (an exchange that
+// came to nothing, a movement of no cash) are not listed, but a sale of
+// 0.00 is counted as the drawer summary and the posting count it, and the
+// page says so. It reads only.
 #include <algorithm>
 #include <string>
 #include <utility>
@@ -38,6 +41,12 @@ struct ListedRow {
   LONG registerId;
   ULONG recordId;
   auto operator<=>(const ListedRow&) const = default;
+};
+
+// A record of 0.00: counted in its register's figures, not listed.
+struct UnlistedRow {
+  LONG registerId;
+  RegisterRowFigures figures;
 };
 
 class ProofList : public ReportFrame {
@@ -105,7 +114,7 @@ private:
   void selectSuspendedSales() {
     registers_.push_back(SuspendedSalesRegister);
     ScanResult scan = ScanFile(CSHEADB, [&] {
-      if (CSHB.TOTAL != 0 && CSHB.Suspended != 0) rows_.push_back({SuspendedSalesRegister, CSHB.RECORDID});
+      if (CSHB.Suspended != 0) take(SuspendedSalesRegister);
     });
     if (scan.failed()) FileErrorWarningText(35, NAME(CSHEADB));
   }
@@ -119,10 +128,16 @@ private:
       CLEAR(CSHEADB);
       CSHB.BATCHID = static_cast<ULONG>(registerId);
       ScanResult scan = ScanMatching(CSHB.KEYBATCHID, 1, [&] {
-        if (CSHB.TOTAL != 0 && CSHB.Suspended == 0) rows_.push_back({registerId, CSHB.RECORDID});
+        if (CSHB.Suspended == 0) take(registerId);
       });
       if (scan.failed()) FileErrorWarningText(35, NAME(CSHEADB));
     }
+  }
+
+  // The record in CSHB, under the register it is listed for.
+  void take(LONG registerId) {
+    if (CSHB.TOTAL != 0) rows_.push_back({registerId, CSHB.RECORDID});
+    else unlisted_.push_back({registerId, RegisterRowFiguresOf(CSHB)});
   }
 
   void printRegister(LONG registerId) {
@@ -131,6 +146,9 @@ private:
     listing_.printRegisterHeading(report(), registerId, CLIP(cashRegister.Description.view()));
     for (const ListedRow& row : rows_) {
       if (row.registerId == registerId) printListedRow(row.recordId);
+    }
+    for (const UnlistedRow& row : unlisted_) {
+      if (row.registerId == registerId) listing_.countUnlistedRow(row.figures);
     }
     listing_.printRegisterTotals(report(), cashRegister.FLOATAMOUNT, registers_.size() > 1);
   }
@@ -175,6 +193,7 @@ private:
   bool listed_ = false;
   std::vector<LONG> registers_;
   std::vector<ListedRow> rows_;
+  std::vector<UnlistedRow> unlisted_;
   LONG runDate_ = 0, runTime_ = 0;
   STRING<100> footerMessage_;
 };

@@ -162,6 +162,8 @@ void RegisterSalesListing::printRow(Report& report, const ListedRegisterSale& sa
   AddRegisterRow(register_, sale.figures);
 }
 
+void RegisterSalesListing::countUnlistedRow(const RegisterRowFigures& figures) { AddRegisterRow(register_, figures); }
+
 void RegisterSalesListing::show(const ListedRegisterSale& sale) {
   date_ = sale.date;
   time_ = sale.time;

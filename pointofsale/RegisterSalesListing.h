@@ -60,6 +60,9 @@ public:
   void printRegisterHeading(Report& report, LONG registerId, std::string_view description);
   // A sale with its lines, or a drawer row, into the register's section.
   void printRow(Report& report, const ListedRegisterSale& sale, const std::vector<ListedSaleLine>& lines);
+  // A row the listing leaves out but counts: it goes into the register's
+  // figures as a printed row does.
+  void countUnlistedRow(const RegisterRowFigures& figures);
   // The register's totals; when the listing holds several registers they
   // go into the grand totals too.
   void printRegisterTotals(Report& report, const Decimal& drawerFloat, bool severalRegisters);

@@ -441,6 +441,9 @@ private:
     DISPLAY();
     REPORTFILTER = "Gift Card";
     GLO.REFNO = "";
+    // The sale's number names the charge should no reply come: its void
+    // is sent by it.
+    CardInvoiceNo = CSHB.InvoiceNo.view();
     const bool ran = CallProcedure("ProcessCardTransaction2");
     REPORTFILTER = "";
     CSHB.PrepaidAmount = taken;

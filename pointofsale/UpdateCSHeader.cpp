@@ -1254,6 +1254,9 @@ private:
         addGiftCardLine(operation);
     } else if (processor == 2) {
       CardTranCode = action;
+      // The sale's number goes with the card's load, so that one with no
+      // reply can be voided by it.
+      CardInvoiceNo = CSHB.InvoiceNo.view();
       CallProcedure("ProcessGiftCardCIP");
     }
   }

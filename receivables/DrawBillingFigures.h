@@ -10,9 +10,14 @@
 namespace kv {
 
 // A line's retainage this period is withheld when it has the sign of the
-// line's scheduled value (both 0 or more, or both below 0); else it is a
-// release of retainage held earlier.
-bool DrawRetainageWithheld(const Decimal& contract, const Decimal& currentRetainage);
+// line's scheduled value (both 0 or more, or both below 0), or the sign of
+// this period's work and stored material: a line corrected downward holds
+// back less and releases nothing. Else it is a release of retainage held
+// earlier.
+bool DrawRetainageWithheld(const Decimal& contract, const Decimal& currentWork, const Decimal& currentRetainage);
+// Whether a line's current retainage gives back retainage held earlier: it
+// is not 0 and not withheld.
+bool DrawRetainageReleased(const Decimal& contract, const Decimal& currentWork, const Decimal& currentRetainage);
 
 // The sums of a draw's lines that its invoice is made of.
 struct DrawBillingSums {
@@ -24,6 +29,11 @@ void AddDrawLineToBilling(DrawBillingSums& sums, const Decimal& contract, const 
                           const Decimal& stored, const Decimal& currentRetainage);
 // The retention the invoice withholds: the withheld sum to 2 places.
 Decimal DrawBillingRetention(const DrawBillingSums& sums);
+// What the application's current payment due (cover line 8) holds beyond
+// the invoice's work and stored material less its retention: 0 when the
+// invoice is line 8 plus its retention, as it is unless retainage released
+// beside the work stays on the draw for a retention billing.
+Decimal DrawPaymentDueBeyondBilling(const DrawBillingSums& sums, const Decimal& currentPayment);
 
 // What one line bills on a line-item invoice: its work and stored material.
 Decimal DrawLineBilled(const Decimal& currentBilled, const Decimal& stored);

@@ -110,6 +110,17 @@ void FinishDrawFormTotals(DrawFormTotals& t) {
   t.percentRetained = DrawPercent(t.retainage, t.billedToDate);
 }
 
+DrawFormTotals DrawFormTotalsOfSums(const DrawFormColumnSums& sums, const Decimal& changeOrders,
+                                    bool changeOrdersInPhases) {
+  const DrawLineAmounts all{sums.contractAmount, sums.priorBilled,      sums.currentBilled, sums.currentStored,
+                            sums.priorRetainage, sums.currentRetainage, sums.priorAmountDue, 0};
+  const Decimal contract = changeOrdersInPhases ? sums.originalContract + changeOrders : sums.contractAmount;
+  DrawFormTotals t;
+  AddDrawFormRow(t, all, sums.originalContract, changeOrdersInPhases ? changeOrders : Decimal(), contract);
+  FinishDrawFormTotals(t);
+  return t;
+}
+
 Decimal DrawBillingNetOfRetention(const Decimal& amount, const Decimal& retention) { return amount - retention; }
 
 Decimal DrawWorkToDate(const Decimal& priorBilled, const Decimal& currentBilled) { return priorBilled + currentBilled; }
@@ -124,6 +135,17 @@ Decimal DrawUnitsToDate(const Decimal& priorUnits, const Decimal& currentUnits) 
 
 Decimal DrawWorkForQuantity(const Decimal& quantity, const Decimal& unitPrice) {
   return (quantity * unitPrice).rounded(2);
+}
+
+Decimal DrawPercentInField(const Decimal& percent, int digits, int places) {
+  const Decimal rounded = percent.rounded(places);
+  // The field's largest value: `digits` nines, `places` of them after the point.
+  Decimal::Mantissa nines = 1;
+  for (int i = 0; i < digits; ++i) nines *= 10;
+  const Decimal limit = Decimal::fromScaled(nines - 1, places);
+  if (rounded > limit) return limit;
+  if (rounded < -limit) return -limit;
+  return rounded;
 }
 
 Decimal DrawPercent(const Decimal& part, const Decimal& whole) {

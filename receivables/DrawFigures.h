@@ -156,6 +156,10 @@ Decimal DrawWorkForQuantity(const Decimal& quantity, const Decimal& unitPrice);
 
 // `part` of `whole` in percent to 2 places (a D(5,2) figure); 0 when the whole is 0.
 Decimal DrawPercent(const Decimal& part, const Decimal& whole);
+// A percent as a field of `digits` digits and `places` places keeps it: the
+// percent to those places, or, when it does not fit, the field's limit with
+// the percent's sign (999.99 for five digits and two places).
+Decimal DrawPercentInField(const Decimal& percent, int digits, int places = 2);
 
 // The totals under the draw form's continuation sheet. Each row brings its
 // line's amounts (the scheduled value as stored), its original contract,
@@ -173,6 +177,19 @@ void AddDrawFormRow(DrawFormTotals& totals, const DrawLineAmounts& line, const D
                     const Decimal& changeOrders, const Decimal& currentContract);
 // The two percents, once every row is in.
 void FinishDrawFormTotals(DrawFormTotals& totals);
+
+// The same totals from the sums of the lines' stored figures, as the
+// database adds them up over every line of a long draw, and the change
+// orders the lines carry inside them (0 on a job that carries them as lines
+// of their own): each total follows from the sums as each row from its
+// line. With `changeOrdersInPhases` a line's current contract is its
+// original one and its change orders, else its scheduled value.
+struct DrawFormColumnSums {
+  Decimal originalContract, contractAmount, priorBilled, currentBilled, currentStored;
+  Decimal priorRetainage, currentRetainage, priorAmountDue;
+};
+DrawFormTotals DrawFormTotalsOfSums(const DrawFormColumnSums& sums, const Decimal& changeOrders,
+                                    bool changeOrdersInPhases);
 
 // A recent billing of the draw's owner as the draw form lists it: its
 // amount less the retention withheld.

@@ -7,6 +7,7 @@
 // Draw money is held with 2 places, retainage with 4, as on the lines.
 #pragma once
 
+#include "platform/dictionary/JCPHASE.h"
 #include "platform/runtime/Decimal.h"
 #include "platform/runtime/Types.h"
 
@@ -21,6 +22,9 @@ struct DrawLinePostingFigures {
   Decimal priorAmountDue, currentAmountDue;
   Decimal lastBilled, lastStored, lastQuantity, lastRetainage, lastAmountDue;
 };
+// A line's posting figures, and the line with them.
+DrawLinePostingFigures DrawLinePostingFiguresOf(const JCPHASERecord& line);
+void TakeDrawLinePostingFigures(JCPHASERecord& line, const DrawLinePostingFigures& figures);
 
 // The stored material that may move into the work completed: what the user
 // chose, kept between 0 and what is stored (a stored amount below 0 moves
@@ -38,22 +42,38 @@ StoredMaterialChoice ClassifyStoredChoice(const Decimal& chosen, const Decimal& 
 // kept as the last application's, this period's work and the stored
 // material moved being the last billed; the current figures then 0 but the
 // stored material left. Every line takes its last figures from this posting,
-// also one that moves no stored material.
-DrawLinePostingFigures PostDrawLine(const DrawLinePostingFigures& line, const Decimal& storedMoved);
+// also one that moves no stored material. A retainage that does not move
+// (a release a billing of work leaves for a later retention billing) stays
+// current and the line's last retainage is 0: the posting moved none.
+DrawLinePostingFigures PostDrawLine(const DrawLinePostingFigures& line, const Decimal& storedMoved,
+                                    bool retainageMoves = true);
 
-// "Mark 100%": this period's work that completes the scheduled value, and
-// the retainage on it at the line's rate (unchanged when the rate is 0).
+// The line as it was before the billing that posted it (its invoice
+// deleted): each prior figure less what the billing moved; with `reset`
+// the current figures are what it moved, stored material left by it added
+// back and a release it left current kept, else (another draw has been
+// started since) the current figures stay. The last figures are 0 then:
+// nothing is left to undo.
+DrawLinePostingFigures UnpostDrawLine(const DrawLinePostingFigures& line, const Decimal& contract, bool reset);
+
+// "Mark 100%": this period's work that, with the material presently
+// stored, completes the scheduled value, and the retainage this period at
+// the line's rate on that work and the stored material (unchanged when the
+// rate is 0). Completed and stored to date never passes the scheduled value.
 struct DrawCompletion {
   Decimal currentBilled;
   Decimal currentRetainage;  // 4 places
 };
-DrawCompletion CompleteDrawLine(const Decimal& contract, const Decimal& priorBilled, const Decimal& currentRetainage,
-                                REAL rate);
-// Whether a line is already billed to its scheduled value.
-bool DrawLineComplete(const Decimal& contract, const Decimal& priorBilled, const Decimal& currentBilled);
+DrawCompletion CompleteDrawLine(const Decimal& contract, const Decimal& priorBilled, const Decimal& currentStored,
+                                const Decimal& currentRetainage, REAL rate);
+// Whether a line is already billed to its scheduled value, the material
+// presently stored counted.
+bool DrawLineComplete(const Decimal& contract, const Decimal& priorBilled, const Decimal& currentBilled,
+                      const Decimal& currentStored);
 
-// Whether prior and this period's work together go beyond the scheduled value.
-bool DrawOverBilled(const Decimal& prior, const Decimal& current, const Decimal& scheduled);
+// Whether prior and this period's work with the material presently stored
+// go beyond the scheduled value.
+bool DrawOverBilled(const Decimal& prior, const Decimal& current, const Decimal& stored, const Decimal& scheduled);
 
 // A final retention release takes back every line's prior retainage as a
 // negative current retainage.
@@ -61,12 +81,12 @@ Decimal DrawRetainageRelease(const Decimal& priorRetainage);
 
 // What a draw holds to post: work billed this period, and a release of
 // retainage (a line with a scheduled value above 0 whose current retainage
-// is below 0).
+// releases some: below 0 and not a line corrected downward).
 struct DrawPostingKinds {
   bool currentBilling = false;
   bool retentionRelease = false;
 };
 void AddDrawPostingKind(DrawPostingKinds& kinds, const Decimal& contract, const Decimal& currentBilled,
-                        const Decimal& currentRetainage);
+                        const Decimal& currentStored, const Decimal& currentRetainage);
 
 }  // namespace kv

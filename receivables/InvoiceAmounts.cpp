@@ -29,6 +29,13 @@ Decimal GrossAmount(BYTE type, const Decimal& amount, const Decimal (&taxes)[5])
   return amount + TotalOfTaxes(taxes);
 }
 
+Decimal JobBilledByInvoice(BYTE type, const Decimal& amount, const Decimal (&taxes)[5], bool taxesBilled) {
+  if (IsInvoiceType(type, InvoiceType::RetentionBilling)) return Decimal();
+  if (taxesBilled) return GrossAmount(type, amount, taxes);
+  if (IsInvoiceType(type, InvoiceType::ProgressBilling)) return amount;
+  return amount - TotalOfTaxes(taxes);
+}
+
 Decimal InvoiceGross(const ARINVRecord& invoice) {
   const Decimal taxes[5] = {invoice.Tax1, invoice.Tax2, invoice.Tax3, invoice.Tax4, invoice.Tax5};
   return GrossAmount(invoice.Type, invoice.Amount, taxes);

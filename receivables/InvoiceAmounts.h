@@ -30,6 +30,12 @@ Decimal InvoiceTaxTotal(const ARINVRecord& invoice);
 Decimal GrossAmount(BYTE type, const Decimal& amount, const Decimal (&taxes)[5]);
 Decimal InvoiceGross(const ARINVRecord& invoice);
 
+// What an invoice of a job adds to the job's billed to date when it is
+// posted: its amount before taxes, or with them when the job counts its
+// taxes as billed (`taxesBilled`); nothing for a retention billing, which
+// bills again the retention earlier invoices withheld.
+Decimal JobBilledByInvoice(BYTE type, const Decimal& amount, const Decimal (&taxes)[5], bool taxesBilled);
+
 // The retention withheld and neither received (`reconciled`) nor billed
 // again on a retention billing (`billingsApplied`).
 Decimal OpenRetention(const Decimal& retention, const Decimal& reconciled, const Decimal& billingsApplied);

@@ -4,8 +4,9 @@
 // these rules, so that one drawer shows the same figures everywhere.
 //
 // A row is a sale or a cash movement of the drawer (a pay-in or pay-out,
-// which names where the cash went or came from). Sales are counted and
-// summed by their totals; their tenders are summed as tendered (cash,
+// which names where the cash went or came from). Every sale is counted,
+// whatever its total (an exchange that came to 0.00 is a sale too, which
+// the proof listing counts without listing it), and summed by its total; their tenders are summed as tendered (cash,
 // checks, cards, gift cards) with the change given back apart. Movements
 // are cash in (positive) or out (negative) and no sale. What the drawer
 // should hold is the float (which the movements already changed), the

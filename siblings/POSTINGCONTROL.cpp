@@ -38,6 +38,9 @@
 #include "platform/dictionary/CSHEADER.h"
 #include "platform/dictionary/INITEM.h"
 #include "platform/dictionary/INMASTER.h"
+#include "platform/dictionary/INPURCH.h"
+#include "platform/dictionary/JCBILLHD.h"
+#include "platform/dictionary/JCHEADER.h"
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Message.h"
 #include "platform/runtime/Procedures.h"
@@ -48,6 +51,7 @@
 #include "receivables/PayStatus.h"
 #include "receivables/ReceiptPostingAmounts.h"
 #include "receivables/RetentionReconciliation.h"
+#include "siblings/JobInvoicePostings.h"
 #include "siblings/PostingCopy.h"
 #include "siblings/PostedStock.h"
 #include "siblings/PostingEngine.h"
@@ -205,6 +209,7 @@ public:
       postBatch(batch, repeatingBatch(batch));
     }
     deletePosted();
+    jobs_.write();
     moveCardAuthorisations(cardDocuments_, {&CSAUTHBRecord::INVOICEID, &CSAUTHRecord::INVOICEID}, CSAB.KEYINVOICEID);
     for (ULONG customer : customers_) PostCustomerFigures(customer, CalcARValuesOfFigureFields(customer, 0), false);
     std::string failure;
@@ -248,15 +253,31 @@ private:
     Decimal amount;
   };
 
-  // The invoices of the batch in its key order, read in part.
-  static std::vector<BatchInvoice> batchInvoices(USHORT batch) {
+  // What the job-cost side takes of the invoice in ARIB, posted as `postedID`.
+  static JobInvoice jobInvoice(ULONG postedID) {
+    return {CLIP(ARIB.JobID.view()),
+            ARIB.TYPE,
+            ARIB.AMOUNT,
+            {ARIB.TAX1, ARIB.Tax2, ARIB.Tax3, ARIB.Tax4, ARIB.Tax5},
+            ARIB.AIADRAW,
+            ARIB.InvoiceID,
+            postedID};
+  }
+
+  // The invoices of the batch in its key order, read in part; those of a
+  // job go to the job-cost side.
+  std::vector<BatchInvoice> batchInvoices(USHORT batch, std::vector<JobInvoice>& ofJobs) {
     std::vector<BatchInvoice> invoices;
     CLEAR(ARINVB);
     ARIB.BatchNo = std::to_string(batch);
-    ScanResult scan =
-        ScanMatchingFields(ARIB.KEYBATCHNO, 1, {&ARIB.InvoiceID, &ARIB.CustomerID, &ARIB.AMOUNT}, [&] {
-          invoices.push_back({POSITION(ARINVB), ARIB.InvoiceID, ARIB.CustomerID, Decimal(ARIB.AMOUNT)});
-        });
+    ScanResult scan = ScanMatchingFields(ARIB.KEYBATCHNO, 1,
+                                         {&ARIB.InvoiceID, &ARIB.CustomerID, &ARIB.AMOUNT, &ARIB.JobID, &ARIB.TYPE,
+                                          &ARIB.AIADRAW, &ARIB.TAX1, &ARIB.Tax2, &ARIB.Tax3, &ARIB.Tax4, &ARIB.Tax5},
+                                         [&] {
+                                           invoices.push_back({POSITION(ARINVB), ARIB.InvoiceID, ARIB.CustomerID,
+                                                               Decimal(ARIB.AMOUNT)});
+                                           if (!CLIP(ARIB.JobID.view()).empty()) ofJobs.push_back(jobInvoice(ARIB.InvoiceID));
+                                         });
     if (scan.failed()) CheckPostingStep("Getting ARInvB");
     return invoices;
   }
@@ -269,10 +290,12 @@ private:
   bool postKeepingIDs(USHORT batch) {
     const std::vector<FieldCopy>* copies = invoiceCopies();
     if (!copies) return false;
-    std::vector<BatchInvoice> invoices = batchInvoices(batch);
+    std::vector<JobInvoice> ofJobs;
+    std::vector<BatchInvoice> invoices = batchInvoices(batch, ofJobs);
     for (const BatchInvoice& invoice : invoices) {
       if (postedIDs_.contains(invoice.id)) return false;
     }
+    for (const JobInvoice& invoice : ofJobs) jobs_.posted(invoice);
     CLEAR(ARINV);
     stampPosted();
     CLEAR(ARINVB);
@@ -343,6 +366,7 @@ private:
     // A card payment belongs to the invoice posted, also when a repeating
     // batch keeps the invoice for its next billing.
     cardDocuments_[id] = postedID;
+    jobs_.posted(jobInvoice(postedID));
     customers_.insert(ARIB.CustomerID);
     count(Decimal(ARIB.AMOUNT));
     // The invoice goes with its lines once every invoice is posted.
@@ -379,18 +403,22 @@ private:
     struct StockLine {
       std::string item, location, area;
       Decimal quantity;
+      ULONG detailID;
     };
     std::vector<StockLine> lines;
     CLEAR(ARDETB);
     ARDB.INVOICEID = id;
-    ScanResult scan = ScanMatchingFields(
-        ARDB.KEYINVOICEID, 1, {&ARDB.ItemID, &ARDB.LocationID, &ARDB.BinID, &ARDB.QUANTITY, &ARDB.RELIEVEINVENTORY},
-        [&] {
-          if (ARDB.RELIEVEINVENTORY == 1)
-            lines.push_back({ARDB.ItemID.str(), ARDB.LocationID.str(), ARDB.BinID.str(), Decimal(ARDB.QUANTITY)});
-        });
+    ScanResult scan = ScanMatchingFields(ARDB.KEYINVOICEID, 1,
+                                         {&ARDB.ItemID, &ARDB.LocationID, &ARDB.BinID, &ARDB.QUANTITY,
+                                          &ARDB.RELIEVEINVENTORY, &ARDB.DETAILID},
+                                         [&] {
+                                           if (ARDB.RELIEVEINVENTORY == 1)
+                                             lines.push_back({ARDB.ItemID.str(), ARDB.LocationID.str(),
+                                                              ARDB.BinID.str(), Decimal(ARDB.QUANTITY), ARDB.DETAILID});
+                                         });
     if (scan.failed()) CheckPostingStep("Getting ARDetB");
-    for (const StockLine& line : lines) TakeSoldStock({line.item, line.location, line.area, line.quantity, !repeating});
+    for (const StockLine& line : lines)
+      TakeSoldStock({line.item, line.location, line.area, line.quantity, !repeating, InvoiceLineHold, line.detailID});
   }
 
   // The unposted invoices and lines posted are deleted in one step each:
@@ -499,6 +527,7 @@ private:
   std::map<ULONG, ULONG> cardDocuments_;
   std::vector<std::int64_t> postedInvoices_;
   std::vector<std::int64_t> postedLines_;
+  JobInvoicePostings jobs_;
 };
 
 class ReceiptPostingRun {
@@ -651,8 +680,9 @@ private:
   Decimal total_;
 };
 
-File* const invoicePostingFiles[] = {&ARBATCH,  &ARINVB,    &ARDETB,   &ARINVC,  &ARINV,  &ARDETAIL, &ARCUST,
-                                     &ARRETRECB, &ARRETREC, &CSAUTHB, &CSAUTH, &INITEM,   &INMASTER};
+File* const invoicePostingFiles[] = {&ARBATCH,   &ARINVB,   &ARDETB,  &ARINVC,   &ARINV,    &ARDETAIL, &ARCUST,
+                                     &ARRETRECB, &ARRETREC, &CSAUTHB, &CSAUTH,   &INITEM,   &INMASTER, &INPURCH,
+                                     &JCHEADER,  &JCBILLHD};
 // CalcARValues reads ARINV, ARRCPT and ARINVREC through the posting's
 // connection, so that it sees what the posting has written.
 File* const receiptPostingFiles[] = {&ARBATCHR, &ARRCPTB, &ARINVREB, &ARRCPT,  &ARINVREC,
@@ -662,7 +692,7 @@ File* const receiptPostingFiles[] = {&ARBATCHR, &ARRCPTB, &ARINVREB, &ARRCPT,  &
 bool madeWhenMissing(const File* file) {
   return file == &ARRETRECB || file == &ARRETREC || file == &ARRCPT || file == &ARINVREC || file == &ARRCPTB ||
          file == &CSAUTHB || file == &CSAUTH || file == &CSDETB || file == &CSHEADER || file == &CSDETAIL ||
-         file == &INITEM || file == &INMASTER;
+         file == &INITEM || file == &INMASTER || file == &INPURCH || file == &JCHEADER || file == &JCBILLHD;
 }
 
 bool openFiles(std::span<File* const> files) {

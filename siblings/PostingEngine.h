@@ -9,14 +9,16 @@
 // invoice ID), stamped Posted 1 with one
 // posting number for the run, the fiscal period CurrentFiscalPeriod and the
 // pay status "O"; the goods of its stock lines are sold (PostedStock.h:
-// out of on hand, and out of committed unless the lines stay unposted in
-// a repeating batch); each customer's CurrentBalance becomes what CalcARValues
+// out of on hand, and out of committed with the serial units the lines
+// held unless the lines stay unposted in a repeating batch); each customer's CurrentBalance becomes what CalcARValues
 // works out; the unposted rows go, except those of a repeating batch, which
 // stay to be rolled to their next dates (their posted copies then take new
 // invoice IDs, so that the batch can be posted again). An invoice keeps its
 // ID when it is posted unless a posted invoice already has it. All of it is
 // one transaction: any failure is told, undoes everything and leaves
-// POSTTYPE as it was. Ledger entries are not made here.
+// POSTTYPE as it was. Ledger entries are not made here. An invoice of a
+// job raises the job's billed to date, and a draw's invoice stays named by
+// its draw history snapshot (JobInvoicePostings.h).
 //
 // The receipt kind (3) posts every receipt of a tagged receipt batch in
 // the same one-transaction way: ARRCPTB to ARRCPT (Posted 1, fiscal period

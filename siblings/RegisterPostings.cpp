@@ -15,6 +15,7 @@
 #include "platform/dictionary/CSHEADER.h"
 #include "platform/dictionary/INITEM.h"
 #include "platform/dictionary/INMASTER.h"
+#include "platform/dictionary/INPURCH.h"
 #include "platform/runtime/DateTime.h"
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Strings.h"
@@ -57,8 +58,8 @@ void deletePosted(File& file, const std::vector<std::int64_t>& positions, const 
                         std::to_string(positions.size()) + " posted"};
 }
 
-File* const registerPostingFiles[] = {&CSBATCH,  &CSHEADB, &CSDETB, &CSAUTHB,
-                                      &CSHEADER, &CSDETAIL, &CSAUTH, &INITEM, &INMASTER};
+File* const registerPostingFiles[] = {&CSBATCH,  &CSHEADB,  &CSDETB, &CSAUTHB,  &CSHEADER,
+                                      &CSDETAIL, &CSAUTH,   &INITEM, &INMASTER, &INPURCH};
 
 }  // namespace RegisterPostingsInternal
 
@@ -110,7 +111,7 @@ void RegisterPostingRun::postSale(std::int64_t position) {
   for (const CSDETBRecord& line : lines) {
     if (line.RelieveInventory == 1)
       TakeSoldStock({line.ItemID.view(), line.LocationID.view(), line.BinID.view(),
-                     Decimal::fromDouble(line.QUANTITY, 4)});
+                     Decimal::fromDouble(line.QUANTITY, 4), true, SaleLineHold, line.DETAILID});
   }
   postCardAuthorisations(saleID);
 }

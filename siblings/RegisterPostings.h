@@ -9,7 +9,7 @@
 // under the same sale. The register's DATELASTPOSTING becomes today, and
 // the unposted rows posted are deleted. Suspended sales stay where they
 // are, and so do sales still open on a sale screen (marked 2). The stock
-// the posted lines held is sold (PostedStock.h). A sale whose header does
+// and the serial units the posted lines held are sold (PostedStock.h). A sale whose header does
 // not agree with its lines is refused, and with it the posting.
 // POSTINGCONTROL runs it in one transaction: any failure (a posted sale
 // already holding the record ID, a write that fails, a refused sale)

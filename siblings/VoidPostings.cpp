@@ -20,6 +20,8 @@
 #include "platform/dictionary/ARINVREC.h"
 #include "platform/dictionary/ARRCPT.h"
 #include "platform/dictionary/ARRCPTB.h"
+#include "platform/dictionary/JCBILLHD.h"
+#include "platform/dictionary/JCHEADER.h"
 #include "platform/runtime/DateTime.h"
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Strings.h"
@@ -35,7 +37,8 @@ namespace VoidPostingsInternal {
 
 constexpr long long HighestBatchID = 65535;
 
-File* const invoiceVoidFiles[] = {&ARBATCH, &ARINVB, &ARDETB, &ARINV, &ARDETAIL, &ARCUST, &ARRCPT, &ARINVREC};
+File* const invoiceVoidFiles[] = {&ARBATCH, &ARINVB, &ARDETB,   &ARINV,    &ARDETAIL,
+                                  &ARCUST,  &ARRCPT, &ARINVREC, &JCHEADER, &JCBILLHD};
 File* const receiptVoidFiles[] = {&ARBATCHR, &ARRCPTB, &ARRCPT, &ARINVREC, &ARINV, &ARCUST};
 
 // The batch that receives the unposted copies: DECIMALVARIABLE's whole
@@ -139,6 +142,7 @@ void InvoiceVoidRun::run() {
     voidInvoice(id);
     if (batch_ != 0) copyIntoBatch(id);
   }
+  jobs_.write();
   for (ULONG customer : customers_) PostCustomerFigures(customer, CalcARValues(customer, 0), false);
 }
 
@@ -193,6 +197,13 @@ void InvoiceVoidRun::voidInvoice(ULONG id) {
 
   if (original.CustomerID != 0) customers_.insert(original.CustomerID);
   amounts_.push_back(original.Amount);
+  jobs_.voided({CLIP(original.JobID.view()),
+                original.Type,
+                original.Amount,
+                {original.Tax1, original.Tax2, original.Tax3, original.Tax4, original.Tax5},
+                original.AIADraw,
+                id,
+                id});
 }
 
 void InvoiceVoidRun::copyIntoBatch(ULONG id) {

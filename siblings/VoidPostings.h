@@ -28,6 +28,8 @@
 // asked for in a batch that does not exist: nothing is written then.
 // BADTYPE ("!" when an original lies in a period no longer open) changes
 // nothing here: the reversal is posted into the session's open period.
+// The void of an invoice of a job takes what it billed off the job's billed
+// to date (JobInvoicePostings.h).
 #pragma once
 
 #include <set>
@@ -38,6 +40,7 @@
 #include "platform/data/File.h"
 #include "platform/runtime/Decimal.h"
 #include "platform/runtime/Types.h"
+#include "siblings/JobInvoicePostings.h"
 
 namespace kv {
 
@@ -60,6 +63,7 @@ private:
   ULONG highestID_ = 0;
   ULONG nextSequence_ = 0;
   std::vector<Decimal> amounts_;
+  JobInvoicePostings jobs_;
   std::set<ULONG> customers_;
 };
 

@@ -4,12 +4,16 @@
 // 102400 Willowbrook Clinic prepares its fourth application (period to and
 // application date 2025-03-31): three contract lines, a text line and two
 // change-order lines, CO-02 (approved 2025-01-15, 2,000.00) and CO-01
-// (2025-03-10, 8,000.00), both in the draw; CO-03 (2025-04-05, 3,000.00)
-// is not. Its cover sheet: contract 125,000.00 + 10,000.00 = 135,000.00,
-// completed and stored 72,500.00, retainage 7,250.00, payment due 22,950.00.
-// 102500 Maple Court Townhomes awaits its first draw. 102600 Harbor Point
+// (2025-03-10, 8,000.00), both in the draw; CO-03 (raised 2025-04-05,
+// 3,000.00) waits for the owner's approval. Its cover sheet: contract
+// 125,000.00 + 10,000.00 = 135,000.00, the job's current contract,
+// completed and stored 72,500.00, retainage 7,250.00, payment due
+// 22,950.00. Its applications 1 to 3 were billed and posted
+// (demo/draws/DemoDrawJobBillings.cpp).
+// 102500 Maple Court Townhomes awaits its first draw, dated the day it is
+// prepared. 102600 Harbor Point
 // Fire Station has billed its whole contract in six applications (invoices
-// HPFS-001 to HPFS-006, demo/draws/DemoRetentionJobBillings.cpp) and holds
+// HPFS-001 to HPFS-006, demo/draws/DemoDrawJobBillings.cpp) and holds
 // 8,000.00 of retainage on its lines: its application 7 is the retention
 // billing a clerk starts with "&Bill Retainage".
 #include <cstdlib>
@@ -84,15 +88,16 @@ struct ChangeOrder {
   ULONG coid;
   const char* number;
   const char* description;
-  DATE approved;
+  const char* status;
+  DATE raised;  // and approved, when it is
   const char* amount;
   BYTE inDraw;
 };
 
 const ChangeOrder changeOrders[] = {
-    {1, "CO-01", "Emergency generator pad", DATE(3, 10, 2025), "8000.00", 1},
-    {2, "CO-02", "Added exam room casework", DATE(1, 15, 2025), "2000.00", 1},
-    {3, "CO-03", "Upgraded nurse call system", DATE(4, 5, 2025), "3000.00", 0},
+    {1, "CO-01", "Emergency generator pad", "Approved", DATE(3, 10, 2025), "8000.00", 1},
+    {2, "CO-02", "Added exam room casework", "Approved", DATE(1, 15, 2025), "2000.00", 1},
+    {3, "CO-03", "Upgraded nurse call system", "Pending", DATE(4, 5, 2025), "3000.00", 0},
 };
 
 // The jobs file belongs to the jobs step; the draw jobs join it.
@@ -124,8 +129,12 @@ bool makeDrawJobs(DemoContext& demo) {
     JCH.AppNo = j.appNo;
     JCH.DefaultAIARetainage = 10;
     JCH.AIAInvoiceNoPrefix = j.invoicePrefix;
-    JCH.AIAEndDate = DATE(3, 31, 2025);
-    JCH.AIACURRENTAPPDATE = DATE(3, 31, 2025);
+    // A job awaiting its first draw has no application dated yet: its
+    // first application is dated the day it is prepared.
+    if (std::atol(j.appNo) != 0) {
+      JCH.AIAEndDate = DATE(3, 31, 2025);
+      JCH.AIACURRENTAPPDATE = DATE(3, 31, 2025);
+    }
     JCH.Latitude = "Include";
     JCH.ArchitectName = "Hollis & Crane Architects";
     JCH.ArchitectCity = "Knoxville";
@@ -206,9 +215,9 @@ bool makeChangeOrders(DemoContext& demo) {
     JCCO.JobID = "102400";
     JCCO.CHANGEORDERID = c.number;
     JCCO.Description = c.description;
-    JCCO.STATUS = "Approved";
-    JCCO.ORIGINATIONDATE = c.approved;
-    JCCO.APPROVEDDATE = c.approved;
+    JCCO.STATUS = c.status;
+    JCCO.ORIGINATIONDATE = c.raised;
+    if (std::string(c.status) == "Approved") JCCO.APPROVEDDATE = c.raised;
     JCCO.APPROVEDAMT = amount(c.amount);
     JCCO.INDRAW = c.inDraw;
     if (!(added = AddDemoRecord(JCCOH, demo))) break;

@@ -15,7 +15,9 @@ struct DrawLineValues {
   DECIMAL<15, 2> BilledToDate;
   REAL CompletedPercent = 0;
   DECIMAL<15, 2> QUANTITYTODATE;
-  DECIMAL<11, 4> Retainage;
+  // As wide as the line's own retainage fields, whose sum it is: a line of
+  // a large contract holds ten million or more.
+  DECIMAL<15, 4> Retainage;
   REAL RetainagePercent = 0;
   DECIMAL<15, 2> StoredToDate;
   SHORT LineFormXPos = 0;

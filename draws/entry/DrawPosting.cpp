@@ -4,7 +4,10 @@
 #include <cstdint>
 #include <cstdlib>
 #include <map>
+#include <optional>
+#include <vector>
 
+#include "draws/entry/DrawLineCounts.h"
 #include "draws/entry/DrawPrintout.h"
 #include "draws/entry/PREPAREDRAWPRINTOUT.h"
 #include "platform/data/FileManager.h"
@@ -13,12 +16,14 @@
 #include "platform/data/Levels.h"
 #include "platform/data/OpenedFor.h"
 #include "platform/data/Scan.h"
+#include "platform/data/ScanMatchingFields.h"
 #include "platform/dictionary/JCBILLHD.h"
 #include "platform/dictionary/JCHEADER.h"
 #include "platform/dictionary/JCPHASE.h"
 #include "platform/runtime/Message.h"
 #include "platform/runtime/Procedures.h"
 #include "platform/runtime/Strings.h"
+#include "receivables/DrawLineSql.h"
 #include "receivables/DrawPostingFigures.h"
 
 namespace kv {
@@ -33,44 +38,6 @@ const char* const ConfirmText =
     "Do you wish to finish or undo this process?";
 const char* const FailedText =
     "Some of the draw's records could not be written (see the messages before).|The posting must be undone.";
-
-DrawLinePostingFigures figuresOf(const JCPHASERecord& line) {
-  DrawLinePostingFigures f;
-  f.priorBilled = line.PRIORBILLED;
-  f.currentBilled = line.CURRENTBILLED;
-  f.priorStored = line.PRIORSTOREDMATERIALS;
-  f.currentStored = line.CURRENTSTOREDMATERIAL;
-  f.priorQuantity = line.PRIORQUANTITY;
-  f.currentQuantity = line.CURRENTQUANTITY;
-  f.priorRetainage = line.PRIORRETAINAGE;
-  f.currentRetainage = line.CURRENTRETAINAGE;
-  f.priorAmountDue = line.PRIORAMOUNTDUE;
-  f.currentAmountDue = line.CURRENTAMOUNTDUE;
-  f.lastBilled = line.LASTBILLED;
-  f.lastStored = line.LASTSTOREDMATERIAL;
-  f.lastQuantity = line.LASTQUANTITY;
-  f.lastRetainage = line.LASTRETAINAGE;
-  f.lastAmountDue = line.LASTAMOUNTDUE;
-  return f;
-}
-
-void takeFigures(JCPHASERecord& line, const DrawLinePostingFigures& f) {
-  line.PRIORBILLED = f.priorBilled;
-  line.CURRENTBILLED = f.currentBilled;
-  line.PRIORSTOREDMATERIALS = f.priorStored;
-  line.CURRENTSTOREDMATERIAL = f.currentStored;
-  line.PRIORQUANTITY = f.priorQuantity;
-  line.CURRENTQUANTITY = f.currentQuantity;
-  line.PRIORRETAINAGE = f.priorRetainage;
-  line.CURRENTRETAINAGE = f.currentRetainage;
-  line.PRIORAMOUNTDUE = f.priorAmountDue;
-  line.CURRENTAMOUNTDUE = f.currentAmountDue;
-  line.LASTBILLED = f.lastBilled;
-  line.LASTSTOREDMATERIAL = f.lastStored;
-  line.LASTQUANTITY = f.lastQuantity;
-  line.LASTRETAINAGE = f.lastRetainage;
-  line.LASTAMOUNTDUE = f.lastAmountDue;
-}
 
 USHORT applicationNumber(const JCHEADERRecord& job) {
   return static_cast<USHORT>(std::atol(CLIP(job.AppNo.view()).c_str()));
@@ -110,25 +77,22 @@ void advanceJob(JCHEADERRecord& job, DATE applicationDate, ToldFileSteps& writes
   writes.check("Write JCHeader Record (1)");
 }
 
+// Every line's figures moved, in one reading of the lines inside the
+// posting's transaction.
 void moveLines(const std::string& jobID, ToldFileSteps& writes) {
   std::map<ULONG, Decimal> chosen;
   for (const StoredMaterialRow& row : ThisThreadDrawPosting().StoredMaterialsQueue) chosen[row.recordID] = row.selected;
-  std::vector<std::int64_t> positions;
   CLEAR(JCPHASE);
   JCP.JOBID = jobID;
-  ScanResult scan = ScanMatching(JCPHASERecord::KEYJOBID, 1, [&] { positions.push_back(POSITION(JCPHASE)); });
-  if (scan.failed()) writes.check("Reading JCPhase");
-  for (std::int64_t position : positions) {
-    GET(JCPHASE, position);
-    writes.check("Reading JCPhase");
-    if (ERRORCODE() != 0) continue;
+  ScanResult scan = ScanMatching(JCPHASERecord::KEYJOBID, 1, [&] {
     auto row = chosen.find(JCP.RECORDID);
     Decimal moved =
         row == chosen.end() ? Decimal() : DrawStoredTransfer(row->second, Decimal(JCP.CURRENTSTOREDMATERIAL));
-    takeFigures(JCP, PostDrawLine(figuresOf(JCP), moved));
+    TakeDrawLinePostingFigures(JCP, PostDrawLine(DrawLinePostingFiguresOf(JCP), moved));
     PUT(JCPHASE);
     writes.check("Writing JCPhase (1)");
-  }
+  });
+  if (scan.failed()) writes.check("Reading JCPhase");
 }
 
 }  // namespace DrawPostingInternal
@@ -140,11 +104,20 @@ DrawPosting& ThisThreadDrawPosting() {
 
 bool FindDrawPostingKinds(const std::string& jobID) {
   DrawPosting& p = ThisThreadDrawPosting();
+  // The database counts them; the lines are read when it cannot.
+  if (const std::optional<std::vector<Decimal>> counted =
+          CountDrawLines(jobID, {DrawLineBillingWorkSql("p."), DrawLineReleaseToBillSql("p.")})) {
+    p.DrawHasCurrentBilling = counted->at(0).isZero() ? 0 : 1;
+    p.DrawHasRetentionRelease = counted->at(1).isZero() ? 0 : 1;
+    return true;
+  }
   DrawPostingKinds kinds;
   CLEAR(JCPHASE);
   JCP.JOBID = jobID;
-  ScanResult scan = ScanMatching(JCPHASERecord::KEYJOBID, 1, [&] {
-    AddDrawPostingKind(kinds, JCP.CONTRACTAMOUNT, JCP.CURRENTBILLED, JCP.CURRENTRETAINAGE);
+  ScanResult scan = ScanMatchingFields(
+      JCPHASERecord::KEYJOBID, 1,
+      {&JCP.CONTRACTAMOUNT, &JCP.CURRENTBILLED, &JCP.CURRENTSTOREDMATERIAL, &JCP.CURRENTRETAINAGE}, [&] {
+    AddDrawPostingKind(kinds, JCP.CONTRACTAMOUNT, JCP.CURRENTBILLED, JCP.CURRENTSTOREDMATERIAL, JCP.CURRENTRETAINAGE);
     return kinds.currentBilling && kinds.retentionRelease ? ScanStep::Stop : ScanStep::Next;
   });
   p.DrawHasCurrentBilling = kinds.currentBilling ? 1 : 0;
@@ -166,7 +139,8 @@ bool FillStoredMaterials(const std::string& jobID) {
   rows.clear();
   CLEAR(JCPHASE);
   JCP.JOBID = jobID;
-  ScanResult scan = ScanMatching(JCPHASERecord::KEYJOBID, 1, [&] {
+  ScanResult scan = ScanMatchingFields(
+      JCPHASERecord::KEYJOBID, 1, {&JCP.CURRENTSTOREDMATERIAL, &JCP.DESCRIPTION, &JCP.RECORDID}, [&] {
     if (Decimal(JCP.CURRENTSTOREDMATERIAL).isZero()) return;
     std::string description = CLIP(JCP.DESCRIPTION.view());
     rows.push_back({description.substr(0, std::min<std::size_t>(description.size(), 50)), JCP.CURRENTSTOREDMATERIAL,

@@ -46,27 +46,38 @@ bool DrawLineEntersDraw(const std::vector<DrawChangeOrder>& orders, bool changeO
   return true;
 }
 
-Decimal DrawLineChangeOrders(const std::vector<DrawChangeOrder>& orders, DATE periodTo, ULONG recordID) {
-  Decimal total;
-  for (const DrawChangeOrder& co : orders) {
-    if (co.date.serial() > periodTo.serial() || co.PHASEID == 0) continue;
-    if (co.PHASEID == recordID) total += co.APPROVEDAMT;
-    if (co.PHASEID != JCCOHRecord::SeveralPhases) continue;
+namespace DrawPrintoutSectionsInternal {
+
+// What a change order that counts adds to the line: its whole amount when
+// it changes that line alone, the line's share when it is spread.
+Decimal changeOrderOnLine(const DrawChangeOrder& co, ULONG recordID) {
+  if (co.PHASEID == 0) return Decimal();
+  if (co.PHASEID == recordID) return co.APPROVEDAMT;
+  Decimal share;
+  if (co.PHASEID == JCCOHRecord::SeveralPhases) {
     for (const auto& [phase, amount] : co.phaseAmounts)
-      if (phase == recordID) total += amount;
+      if (phase == recordID) share += amount;
   }
+  return share;
+}
+
+}  // namespace DrawPrintoutSectionsInternal
+
+Decimal DrawLineChangeOrders(const std::vector<DrawChangeOrder>& orders, DATE periodTo, ULONG recordID) {
+  using namespace DrawPrintoutSectionsInternal;
+  Decimal total;
+  for (const DrawChangeOrder& co : orders)
+    if (DrawChangeOrderCounts(co, periodTo)) total += changeOrderOnLine(co, recordID);
   return total;
 }
 
 void SummariseDrawLineChangeOrders(const std::vector<DrawChangeOrder>& orders, DATE periodTo, ULONG recordID,
                                    DrawChangeOrderSummary& summary) {
-  for (const DrawChangeOrder& co : orders)
-    if (co.PHASEID == recordID && DrawChangeOrderCounts(co, periodTo))
-      AddDrawChangeOrder(summary, co.APPROVEDAMT, co.date, periodTo);
+  using namespace DrawPrintoutSectionsInternal;
   for (const DrawChangeOrder& co : orders) {
-    if (!DrawChangeOrderCounts(co, periodTo)) continue;
-    for (const auto& [phase, amount] : co.phaseAmounts)
-      if (phase == recordID) AddDrawChangeOrder(summary, amount, co.date, periodTo);
+    if (!DrawChangeOrderCounts(co, periodTo) || (co.PHASEID != recordID && co.PHASEID != JCCOHRecord::SeveralPhases))
+      continue;
+    AddDrawChangeOrder(summary, changeOrderOnLine(co, recordID), co.date, periodTo);
   }
 }
 

@@ -42,10 +42,14 @@ inline bool DrawChangeOrderCounts(const DrawChangeOrder& co, DATE periodTo) {
 bool DrawLineEntersDraw(const std::vector<DrawChangeOrder>& orders, bool changeOrdersInPhases, DATE periodTo,
                         ULONG coid);
 
-// The change orders a line carries inside it, dated on or before period-to.
+// The change orders a line carries inside it: those that count on the
+// cover (approved, dated on or before period-to), so that the lines'
+// scheduled values foot to lines 1 and 2. A pending change order is no part
+// of a scheduled value until it is approved.
 Decimal DrawLineChangeOrders(const std::vector<DrawChangeOrder>& orders, DATE periodTo, ULONG recordID);
 
-// The change orders a contract line carries that count, into the summary.
+// The change orders a contract line carries that count, into the summary:
+// each with what it adds to the line's scheduled value.
 void SummariseDrawLineChangeOrders(const std::vector<DrawChangeOrder>& orders, DATE periodTo, ULONG recordID,
                                    DrawChangeOrderSummary& summary);
 

@@ -6,6 +6,7 @@
 #include "platform/dictionary/ARINVB.h"
 #include "platform/dictionary/JCPHASE.h"
 #include "platform/runtime/Strings.h"
+#include "receivables/DrawBillingFigures.h"
 
 namespace kv {
 
@@ -32,7 +33,9 @@ LineActivity firstLineActivity(const std::string& jobID) {
   JCP.JOBID = jobID;
   (void)ScanMatching(JCPHASERecord::KEYJOBID, 1, [&] {
     if (!Decimal(JCP.CURRENTBILLED).isZero()) activity = LineActivity::CurrentWork;
-    else if (Decimal(JCP.CURRENTRETAINAGE).sign() < 0) activity = LineActivity::RetentionBilling;
+    else if (Decimal(JCP.CURRENTRETAINAGE).sign() < 0 &&
+             DrawRetainageReleased(JCP.CONTRACTAMOUNT, JCP.CURRENTSTOREDMATERIAL, JCP.CURRENTRETAINAGE))
+      activity = LineActivity::RetentionBilling;
     return activity == LineActivity::None ? ScanStep::Next : ScanStep::Stop;
   });
   return activity;

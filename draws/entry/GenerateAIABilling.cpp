@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+#include "draws/entry/DrawLineCounts.h"
+#include "draws/entry/DrawPercentLimits.h"
 #include "draws/entry/DrawPosting.h"
 #include "draws/entry/DrawPrintout.h"
 #include "frame/CompanySetUp.h"
@@ -29,6 +31,7 @@
 #include "platform/data/OpenedFor.h"
 #include "platform/data/Levels.h"
 #include "platform/data/Scan.h"
+#include "platform/data/ScanMatchingFields.h"
 #include "platform/dictionary/ARBATCH.h"
 #include "platform/dictionary/ARCUST.h"
 #include "platform/dictionary/ARDETB.h"
@@ -58,6 +61,7 @@
 #include "platform/ui/Keys.h"
 #include "platform/ui/Requests.h"
 #include "platform/ui/WindowRuntime.h"
+#include "receivables/DrawLineSql.h"
 #include "receivables/DrawBillingFigures.h"
 #include "receivables/DrawPostingFigures.h"
 #include "receivables/InvoiceAmounts.h"
@@ -71,12 +75,6 @@ namespace GenerateAIABillingInternal {
 
 const char* const Title = "Create an A/R Invoice from a Draw Request";
 constexpr BYTE LineItemBilling = 1;
-
-// The draw lines as the run reads them, with their position for writing.
-struct DrawLine {
-  std::int64_t position = 0;
-  JCPHASERecord record;
-};
 
 class ThisWindow : public BatchBillingWindow {
 public:
@@ -171,10 +169,15 @@ private:
   }
 
   bool linesHaveOwnIncomeAccounts() {
+    // The database counts them; the lines are read when it cannot.
+    if (const std::optional<std::size_t> counted = CountDrawLinesWhere(
+            CLIP(Job.JobID.view()), DrawLineOwnIncomeAccountCondition("p."), {CLIP(Job.IncomeControl.view())})) {
+      return *counted != 0;
+    }
     bool own = false;
     CLEAR(JCPHASE);
     JCP.JOBID = Job.JobID;
-    (void)ScanMatching(JCPHASERecord::KEYJOBID, 1, [&] {
+    (void)ScanMatchingFields(JCPHASERecord::KEYJOBID, 1, {&JCP.INCOMEACCOUNT}, [&] {
       const std::string account = CLIP(JCP.INCOMEACCOUNT.view());
       own = !account.empty() && account != "0" && account != CLIP(Job.IncomeControl.view());
       return own ? ScanStep::Stop : ScanStep::Next;
@@ -198,6 +201,15 @@ private:
       SELECT(Form.number("?MOD:BATCHID"));
       return;
     }
+    // The posting of a repeating batch refuses a draw billing: it is told
+    // now, while another batch can still be chosen.
+    if (repeatingBatch()) {
+      MESSAGE("Batch " + std::to_string(BatchID) + " is a repeating batch.  A Draw Billing cannot be posted as "
+              "part of a|repeating batch: please select a batch that does not repeat.",
+              "Draw Billing Cannot Be Posted", Icon::Exclamation);
+      SELECT(Form.number("?MOD:BATCHID"));
+      return;
+    }
     LOGOUT(5, SYSTEMS, JCPHASE, JCHEADER, ARINV, ARINVB, ARDETB, ARRETRECB, JCBILLHD);
     if (ERRORCODE() != 0) {
       const std::string product = CLIP(GNAME.view());
@@ -217,11 +229,12 @@ private:
               "Draw Progress Billing Already Exists", Icon::Exclamation);
       return;
     }
-    std::vector<DrawLine> lines = readLines();
     advanceJob();
     ULONG made = 0;
     Decimal amount;
-    const DrawBillingSums sums = billLines(lines, made, amount);
+    percentLimits_ = DrawPercentLimits{};
+    const DrawBillingSums sums = billLines(made, amount);
+    percentLimits_.tell(Title);
     if (made == 0 && !sums.released.isZero()) {
       if (!billRetention(sums.released, made, amount)) {
         ROLLBACK();
@@ -230,8 +243,15 @@ private:
       }
     }
     linkHistory(made);
-    finish(made, amount);
+    finish(made, amount, sums);
     POST(Event::CloseWindow);
+  }
+
+  bool repeatingBatch() {
+    CLEAR(ARBATCH);
+    ARB.BatchID = static_cast<USHORT>(BatchID);
+    GET(ARBATCH, ARBATCHRecord::KEYBATCHID);
+    return ERRORCODE() == 0 && ARB.REPEATING == 1;
   }
 
   // A set-up that cannot be read is told with the run's other failures.
@@ -259,15 +279,6 @@ private:
       return ScanStep::Stop;
     });
     return batch;
-  }
-
-  std::vector<DrawLine> readLines() {
-    std::vector<DrawLine> lines;
-    CLEAR(JCPHASE);
-    JCP.JOBID = Job.JobID;
-    ScanResult scan = ScanMatching(JCPHASERecord::KEYJOBID, 1, [&] { lines.push_back({POSITION(JCPHASE), JCP}); });
-    if (scan.failed()) writes_.check("Writing JCPhase");
-    return lines;
   }
 
   void advanceJob() {
@@ -324,9 +335,10 @@ private:
     return inv;
   }
 
-  // Every line's part in the invoice, its figures moved into the prior ones;
-  // the progress or line-item invoice inserted when it bills something.
-  DrawBillingSums billLines(std::vector<DrawLine>& lines, ULONG& made, Decimal& amount) {
+  // Every line's part in the invoice, its figures moved into the prior ones,
+  // in one reading of the lines inside the run's transaction; the progress
+  // or line-item invoice inserted when it bills something.
+  DrawBillingSums billLines(ULONG& made, Decimal& amount) {
     const bool lineItems = BillType == LineItemBilling;
     InvoiceType kind = lineItems ? InvoiceType::TimeAndMaterial : InvoiceType::ProgressBilling;
     ARINVBRecord inv = startInvoice(TypeByte(kind));
@@ -335,8 +347,10 @@ private:
     DrawBillingSums sums;
     int textAnswer = 0;  // 0 not asked, 1 yes, 2 no
     std::vector<ULONG> written;
-    for (DrawLine& line : lines) {
-      JCPHASERecord& l = line.record;
+    CLEAR(JCPHASE);
+    JCP.JOBID = Job.JobID;
+    ScanResult scan = ScanMatching(JCPHASERecord::KEYJOBID, 1, [&] {
+      const JCPHASERecord& l = JCP;
       const Decimal stored = l.CURRENTSTOREDMATERIAL;
       if (lineItems) {
         const bool text = l.TEXTFLAG == 1 && !CLIP(l.TEXT.view()).empty();
@@ -351,10 +365,12 @@ private:
           written.push_back(insertTextLine(inv, l));
         }
       }
-      const bool withheld = DrawRetainageWithheld(l.CONTRACTAMOUNT, l.CURRENTRETAINAGE);
+      const bool withheld = DrawRetainageWithheld(l.CONTRACTAMOUNT, DrawLineBilled(l.CURRENTBILLED, stored),
+                                                  l.CURRENTRETAINAGE);
       AddDrawLineToBilling(sums, l.CONTRACTAMOUNT, l.CURRENTBILLED, stored, l.CURRENTRETAINAGE);
-      moveLine(line, stored, withheld || (releaseOnly && !Decimal(l.CURRENTRETAINAGE).isZero()));
-    }
+      moveLine(stored, withheld || (releaseOnly && !Decimal(l.CURRENTRETAINAGE).isZero()));
+    });
+    if (scan.failed()) writes_.check("Writing JCPhase (1)");
     inv.AMOUNT = sums.billed;
     inv.RETENTION = DrawBillingRetention(sums);
     inv.PERCENTBILLED = DrawPercentBilled(sums.billed, Job.Billed, Job.CurrentContract).toDouble();
@@ -441,9 +457,10 @@ private:
     if (!Decimal(l.CONTRACTAMOUNT).isZero()) {
       const DrawLinePercents p = DrawInvoiceLinePercents(l.CONTRACTAMOUNT, l.CURRENTBILLED, l.PRIORBILLED);
       line.CONTRACTAMOUNT = l.CONTRACTAMOUNT;
-      line.CURRENTPERCENT = p.current;
-      line.PRIORPERCENT = p.prior;
-      line.PERCENTCOMPLETE = p.complete;
+      const std::string label = DrawPercentLimits::lineLabel(l.PHASENUMBER.view());
+      percentLimits_.keep(line.CURRENTPERCENT, p.current, label);
+      percentLimits_.keep(line.PRIORPERCENT, p.prior, label);
+      percentLimits_.keep(line.PERCENTCOMPLETE, p.complete, label);
     }
     line.TAXABLE = 1;
     return insertLine(inv, line);
@@ -469,48 +486,13 @@ private:
     ReleaseAutoNumber(ARINVB);
   }
 
-  // The line's current figures into its prior ones; its retainage too when
+  // The current line's figures into its prior ones; its retainage too when
   // withheld (a release of a draw that also bills work stays current).
-  void moveLine(DrawLine& line, const Decimal& stored, bool retainageMoves) {
-    GET(JCPHASE, line.position);
-    writes_.check("Writing JCPhase (1)");
-    if (ERRORCODE() != 0) return;
+  void moveLine(const Decimal& stored, bool retainageMoves) {
     JCP.STOREDTOTRANSFER = Decimal();
-    DrawLinePostingFigures before = figuresOf(JCP);
-    DrawLinePostingFigures after = PostDrawLine(before, stored);
-    if (!retainageMoves) {
-      after.priorRetainage = before.priorRetainage;
-      after.currentRetainage = before.currentRetainage;
-      after.lastRetainage = before.lastRetainage;
-    }
-    takeFigures(JCP, after);
+    TakeDrawLinePostingFigures(JCP, PostDrawLine(DrawLinePostingFiguresOf(JCP), stored, retainageMoves));
     PUT(JCPHASE);
     writes_.check("Writing JCPhase (1)");
-  }
-
-  static DrawLinePostingFigures figuresOf(const JCPHASERecord& l) {
-    return {l.PRIORBILLED,    l.CURRENTBILLED,    l.PRIORSTOREDMATERIALS, l.CURRENTSTOREDMATERIAL,
-            l.PRIORQUANTITY,  l.CURRENTQUANTITY,  l.PRIORRETAINAGE,       l.CURRENTRETAINAGE,
-            l.PRIORAMOUNTDUE, l.CURRENTAMOUNTDUE, l.LASTBILLED,           l.LASTSTOREDMATERIAL,
-            l.LASTQUANTITY,   l.LASTRETAINAGE,    l.LASTAMOUNTDUE};
-  }
-
-  static void takeFigures(JCPHASERecord& l, const DrawLinePostingFigures& f) {
-    l.PRIORBILLED = f.priorBilled;
-    l.CURRENTBILLED = f.currentBilled;
-    l.PRIORSTOREDMATERIALS = f.priorStored;
-    l.CURRENTSTOREDMATERIAL = f.currentStored;
-    l.PRIORQUANTITY = f.priorQuantity;
-    l.CURRENTQUANTITY = f.currentQuantity;
-    l.PRIORRETAINAGE = f.priorRetainage;
-    l.CURRENTRETAINAGE = f.currentRetainage;
-    l.PRIORAMOUNTDUE = f.priorAmountDue;
-    l.CURRENTAMOUNTDUE = f.currentAmountDue;
-    l.LASTBILLED = f.lastBilled;
-    l.LASTSTOREDMATERIAL = f.lastStored;
-    l.LASTQUANTITY = f.lastQuantity;
-    l.LASTRETAINAGE = f.lastRetainage;
-    l.LASTAMOUNTDUE = f.lastAmountDue;
   }
 
   // The retention billing of a release, spread over the retention the
@@ -580,11 +562,11 @@ private:
     writes_.check("Saving JCBillHd");
   }
 
-  void finish(ULONG made, const Decimal& amount) {
+  void finish(ULONG made, const Decimal& amount, const DrawBillingSums& sums) {
     std::string question;
     if (made != 0) {
       question = "A billing for " + CLIP(LEFT(FORMAT(Value(amount), "@n$-20.2"))) + " has been created in|" +
-                 "AR Invoice Batch number " + std::to_string(BatchID) + ".|";
+                 "AR Invoice Batch number " + std::to_string(BatchID) + ".|" + paymentDueNote(sums);
     } else {
       question = "The draw bills nothing and releases no retainage: no invoice was created.|";
     }
@@ -617,6 +599,23 @@ private:
     }
   }
 
+  // A progress or line-item billing is the application's current payment
+  // due plus its retention; when it is not, the clerk is told why before
+  // finishing.
+  static std::string paymentDueNote(const DrawBillingSums& sums) {
+    if (sums.billed.isZero()) return "";
+    const Decimal currentPayment = ThisThreadDrawPrintout().MOD.CURRENTPAYMENT;
+    const Decimal beyond = DrawPaymentDueBeyondBilling(sums, currentPayment);
+    if (beyond.isZero()) return "";
+    const auto money = [](const Decimal& d) { return CLIP(LEFT(FORMAT(Value(d), "@n$-20.2"))); };
+    std::string note = "|The billing less its retention of " + money(DrawBillingRetention(sums)) +
+                       " differs by " + money(beyond) + " from the application's|current payment due of " +
+                       money(currentPayment) + ".";
+    if (!sums.released.isZero())
+      note += "  The retainage released (" + money(sums.released) + ") stays on the draw|for a retention billing.";
+    return note + "||";
+  }
+
   JCHEADERRecord Job{};
   JCHEADERRecord Posted{};
   SYSTEMSRecord Company{};
@@ -629,6 +628,8 @@ private:
   // Each write of the run: a failure is told and kept, so that the user is
   // offered only Undo at the end.
   ToldFileSteps writes_;
+  // The percentages of the invoice's lines kept at their fields' limits.
+  DrawPercentLimits percentLimits_;
 };
 
 }  // namespace GenerateAIABillingInternal

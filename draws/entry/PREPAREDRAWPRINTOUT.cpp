@@ -7,11 +7,16 @@
 #include "draws/entry/PREPAREDRAWPRINTOUT.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
+#include <optional>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "draws/entry/DrawPrintout.h"
+#include "draws/entry/DrawPercentLimits.h"
 #include "draws/entry/DrawPrintoutSections.h"
 #include "frame/CompanySetUp.h"
 #include "invoices/printing/InvoicePrintRows.h"
@@ -20,7 +25,9 @@
 #include "platform/data/FileStatements.h"
 #include "platform/data/Levels.h"
 #include "platform/data/OpenedFor.h"
+#include "platform/data/AddBatch.h"
 #include "platform/data/Scan.h"
+#include "platform/data/ScanMatchingFields.h"
 #include "platform/dictionary/ARCUST.h"
 #include "platform/dictionary/JCBILLDET.h"
 #include "platform/dictionary/JCBILLHD.h"
@@ -57,17 +64,33 @@ struct Job {
   bool counts(const DrawChangeOrder& co) const { return DrawChangeOrderCounts(co, periodTo); }
 };
 
-// The job's lines; `held` goes false when they could not all be read (told).
-std::vector<JCPHASERecord> readLines(const std::string& jobID, bool& held) {
-  std::vector<JCPHASERecord> lines;
-  CLEAR(JCPHASE);
-  JCP.JOBID = jobID;
-  ScanResult scan = ScanMatching(JCPHASERecord::KEYJOBID, 1, [&] { lines.push_back(JCP); });
-  if (scan.failed()) {
-    MESSAGE(ERROR() + " Reading JCPhase", "Draw Printout", Icon::Hand);
-    held = false;
+// A line's text field without its blanks at the end (and, `both`, at the
+// start). A long draw's description and text fields are mostly blanks,
+// stepped over eight at a time.
+std::string fieldText(std::string_view s, bool both = false) {
+  constexpr std::uint64_t blanks = 0x2020202020202020ull;
+  std::size_t n = s.size();
+  while (n >= 8) {
+    std::uint64_t word;
+    std::memcpy(&word, s.data() + n - 8, sizeof word);
+    if (word != blanks) break;
+    n -= 8;
   }
-  return lines;
+  while (n > 0 && s[n - 1] == ' ') --n;
+  std::size_t from = 0;
+  if (both)
+    while (from < n && s[from] == ' ') ++from;
+  return std::string(s.substr(from, n - from));
+}
+
+// The fields of a line that the printout and its history read.
+FieldsRead lineFields() {
+  return {&JCP.COID,          &JCP.PRIORAMOUNTDUE,   &JCP.RECORDID,        &JCP.PHASENUMBER,
+          &JCP.ORIGINALCONTRACTAMOUNT, &JCP.CONTRACTAMOUNT, &JCP.DESCRIPTION, &JCP.SORTID,
+          &JCP.TEXTFLAG,      &JCP.TEXT,             &JCP.PRIORQUANTITY,   &JCP.CURRENTQUANTITY,
+          &JCP.PRIORBILLED,   &JCP.CURRENTBILLED,    &JCP.CURRENTSTOREDMATERIAL, &JCP.PRIORSTOREDMATERIALS,
+          &JCP.AIARETAINAGE,  &JCP.CHANGEORDERID,    &JCP.CURRENTAMOUNTDUE, &JCP.ESTIMATEDQUANTITY,
+          &JCP.UNITNAME,      &JCP.PRIORRETAINAGE,   &JCP.CURRENTRETAINAGE};
 }
 
 // The snapshot header of the job's current application, created when it has
@@ -115,10 +138,16 @@ ULONG currentSnapshot(const Job& job, bool& held) {
   return found;
 }
 
-// The billed figures of a row and its retainage as re-derived at the line's
-// rate; a line whose retainage moved is written back when `write` holds,
-// `held` going false when it could not be.
-void fillBilledFigures(DrawPhaseRow& row, JCPHASERecord& line, bool write, bool& held) {
+// A line whose prior retainage the preparation brings back to its rate.
+struct RetainageCorrection {
+  ULONG recordID;
+  Decimal priorRetainage;
+};
+
+// The billed figures of a row and its prior retainage as re-derived at the
+// line's rate (the current one stays as entered, as the draw form keeps
+// it); a line whose prior retainage moved is noted in `corrections`.
+void fillBilledFigures(DrawPhaseRow& row, JCPHASERecord& line, std::vector<RetainageCorrection>& corrections) {
   row.PRIORUNITS = line.PRIORQUANTITY;
   row.CURRENTUNITS = line.CURRENTQUANTITY;
   row.PRIORBILLED = line.PRIORBILLED;
@@ -126,45 +155,75 @@ void fillBilledFigures(DrawPhaseRow& row, JCPHASERecord& line, bool write, bool&
   row.CURRENTSTOREDMATERIAL = line.CURRENTSTOREDMATERIAL;
   row.PRIORSTOREDMATERIAL = line.PRIORSTOREDMATERIALS;
   row.AIARETAINAGE = line.AIARETAINAGE;
-  row.CHANGEORDERID = CLIP(line.CHANGEORDERID.view());
+  row.CHANGEORDERID = fieldText(line.CHANGEORDERID.view());
   row.PREVIOUSBILLINGS = line.PRIORBILLED;
   row.AMOUNTDUE = line.CURRENTAMOUNTDUE;
   FillDrawUnitTexts(row, line.ESTIMATEDQUANTITY, line.CONTRACTAMOUNT, line.UNITNAME.view());
   Decimal prior = RederivedRetainage(line.PRIORRETAINAGE, line.PRIORBILLED, line.AIARETAINAGE);
-  Decimal current = RederivedRetainage(line.CURRENTRETAINAGE, line.CURRENTBILLED, line.AIARETAINAGE);
-  bool moved = prior != Decimal(line.PRIORRETAINAGE) || current != Decimal(line.CURRENTRETAINAGE);
+  if (prior != Decimal(line.PRIORRETAINAGE)) corrections.push_back({line.RECORDID, prior});
   line.PRIORRETAINAGE = prior;
-  line.CURRENTRETAINAGE = current;
   row.PRIORRETAINAGE = prior;
-  row.CURRENTRETAINAGE = current;
-  if (!moved || !write) return;
-  CLEAR(JCPHASE);
-  JCP.RECORDID = line.RECORDID;
-  GET(JCPHASE, JCPHASERecord::KEYRECORDID);
-  if (ERRORCODE() != 0) return;
-  JCP.PRIORRETAINAGE = prior;
-  JCP.CURRENTRETAINAGE = current;
-  PUT(JCPHASE);
-  if (ERRORCODE() != 0) {
-    MESSAGE(ERROR() + " Saving JCPhase", "Draw Printout", Icon::Hand);
-    held = false;
+  row.CURRENTRETAINAGE = line.CURRENTRETAINAGE;
+}
+
+// Writes the corrected prior retainage of each line; `held` goes false
+// when one could not be written (told).
+void writeCorrections(const std::vector<RetainageCorrection>& corrections, bool& held) {
+  for (const RetainageCorrection& c : corrections) {
+    CLEAR(JCPHASE);
+    JCP.RECORDID = c.recordID;
+    GET(JCPHASE, JCPHASERecord::KEYRECORDID);
+    if (ERRORCODE() != 0) continue;
+    JCP.PRIORRETAINAGE = c.priorRetainage;
+    PUT(JCPHASE);
+    if (ERRORCODE() != 0) {
+      MESSAGE(ERROR() + " Saving JCPhase", "Draw Printout", Icon::Hand);
+      held = false;
+    }
   }
 }
 
-// False when the line could not be written (told).
-bool insertHistoryLine(const Job& job, ULONG billingID, const JCPHASERecord& line) {
-  CLEAR(JCBILLDET);
-  if (ACCESS::JCBILLDET.TryPrimeAutoInc() != Level::Benign) {
-    MESSAGE(ERROR() + " Autoincrementing JCBillDet");
+// The snapshot's lines, added a batch of rows at a time and numbered on
+// from the first number the file gives: the preparation's transaction
+// keeps other stations from the file meanwhile.
+class HistoryLines {
+public:
+  HistoryLines(const Job& job, ULONG billingID, DrawPercentLimits& limits)
+      : job_(job), billingID_(billingID), limits_(limits) {}
+
+  // False when the line could not be written (told). A percentage too
+  // large for its field is kept at the field's limit.
+  bool add(const JCPHASERecord& line) {
+    if (next_ == 0) {
+      CLEAR(JCBILLDET);
+      if (!ReserveAutoNumber(JCBILLDET)) {
+        MESSAGE(ERROR() + " Autoincrementing JCBillDet");
+        return false;
+      }
+      next_ = JCBD.DETAILID;
+    }
+    CLEAR(JCBILLDET);
+    JCBD.DETAILID = next_++;
+    fill(line);
+    if (rows_.add()) return true;
+    MESSAGE(ERROR() + " Inserting JCBillDet");
     return false;
   }
-  JCBD.JOBID = job.id;
-  JCBD.BILLINGID = billingID;
-  JCBD.PHASENUMBER = line.PHASENUMBER.view();
-  JCBD.PHASEID = line.RECORDID;
-  JCBD.TEXTFLAG = line.TEXTFLAG;
-  JCBD.TEXT = line.TEXT.view();
-  if (line.TEXTFLAG == 0) {
+  bool flush() {
+    if (rows_.flush()) return true;
+    MESSAGE(ERROR() + " Inserting JCBillDet");
+    return false;
+  }
+
+private:
+  void fill(const JCPHASERecord& line) {
+    JCBD.JOBID = job_.id;
+    JCBD.BILLINGID = billingID_;
+    JCBD.PHASENUMBER = line.PHASENUMBER.view();
+    JCBD.PHASEID = line.RECORDID;
+    JCBD.TEXTFLAG = line.TEXTFLAG;
+    JCBD.TEXT = line.TEXT.view();
+    if (line.TEXTFLAG != 0) return;
     DrawLineAmounts a{line.CONTRACTAMOUNT,    line.PRIORBILLED,      line.CURRENTBILLED,
                       line.CURRENTSTOREDMATERIAL, line.PRIORRETAINAGE, line.CURRENTRETAINAGE,
                       line.PRIORAMOUNTDUE,    line.AIARETAINAGE};
@@ -177,36 +236,44 @@ bool insertHistoryLine(const Job& job, ULONG billingID, const JCPHASERecord& lin
     JCBD.CURRENTSTOREDMATERIAL = line.CURRENTSTOREDMATERIAL;
     JCBD.PRIORBILLED = line.PRIORBILLED;
     JCBD.COMPLETEDTODATE = h.completedToDate;
-    JCBD.QUANTITYTODATE = Decimal(line.PRIORQUANTITY) + Decimal(line.CURRENTQUANTITY);
+    JCBD.QUANTITYTODATE = DrawUnitsToDate(line.PRIORQUANTITY, line.CURRENTQUANTITY);
     JCBD.RETAINAGETODATE = h.retainageToDate;
     JCBD.STOREDTODATE = h.storedToDate;
-    JCBD.PERCENTTHISPERIOD = h.percentThisPeriod;
-    JCBD.RETAINAGEPERCENT = h.retainagePercent;
+    const auto label = [&] { return DrawPercentLimits::lineLabel(line.PHASENUMBER.view()); };
+    limits_.keep(JCBD.PERCENTTHISPERIOD, h.percentThisPeriod, label);
+    limits_.keep(JCBD.RETAINAGEPERCENT, h.retainagePercent, label);
     JCBD.BALANCETOFINISH = h.balanceToFinish;
     JCBD.AMOUNTDUE = line.CURRENTAMOUNTDUE;
   }
-  if (ACCESS::JCBILLDET.TryInsert() != Level::Benign) {
-    std::string error = ERROR();
-    ACCESS::JCBILLDET.CancelAutoInc();
-    MESSAGE(error + " Inserting JCBillDet");
-    return false;
-  }
-  return true;
-}
 
-// Steps through the job's lines into the queue (and the snapshot's lines);
-// `held` goes false when a line could not be read or written (told).
-void queueLines(DrawPrintout& d, const Job& job, ULONG billingID, bool write, bool& held) {
-  bool scheduledOnly = d.ScheduledValuesOnly != 0;
-  for (JCPHASERecord& line : readLines(job.id, held)) {
-    if (!DrawLineEntersDraw(job.changeOrders, job.changeOrdersInPhases, job.periodTo, line.COID)) continue;
+  const Job& job_;
+  ULONG billingID_;
+  DrawPercentLimits& limits_;
+  AddBatch rows_{JCBILLDET};
+  ULONG next_ = 0;
+};
+
+// Steps through the job's lines into the queue (and the snapshot's lines,
+// with a history `billingID`): one reading of the fields the printout
+// takes; a line whose prior retainage is brought back to its rate is
+// written after the reading when `write` holds. `held` goes false when a
+// line could not be read or written (told).
+void queueLines(DrawPrintout& d, const Job& job, ULONG billingID, bool write, bool& held, DrawPercentLimits& limits) {
+  const bool scheduledOnly = d.ScheduledValuesOnly != 0;
+  std::unordered_set<ULONG> queued;
+  std::vector<RetainageCorrection> corrections;
+  std::optional<HistoryLines> history;
+  if (!scheduledOnly && billingID != 0) history.emplace(job, billingID, limits);
+  CLEAR(JCPHASE);
+  JCP.JOBID = job.id;
+  ScanResult scan = ScanMatchingFields(JCPHASERecord::KEYJOBID, 1, lineFields(), [&] {
+    JCPHASERecord& line = JCP;
+    if (!DrawLineEntersDraw(job.changeOrders, job.changeOrdersInPhases, job.periodTo, line.COID)) return ScanStep::Next;
     d.MOD.PREVIOUSCERTIFICATES += Decimal(line.PRIORAMOUNTDUE);
-    bool queued = std::any_of(d.PHQ.begin(), d.PHQ.end(),
-                              [&](const DrawPhaseRow& r) { return r.RECORDID == line.RECORDID; });
-    if (queued) continue;
+    if (!queued.insert(line.RECORDID).second) return ScanStep::Next;
     DrawPhaseRow row;
     row.RECORDID = line.RECORDID;
-    row.PHASENUMBER = CLIP(line.PHASENUMBER.view());
+    row.PHASENUMBER = fieldText(line.PHASENUMBER.view());
     row.CO = line.COID != 0 ? 2 : 1;
     if (job.changeOrdersInPhases) {
       row.ORIGINALCONTRACT = line.ORIGINALCONTRACTAMOUNT;
@@ -215,17 +282,30 @@ void queueLines(DrawPrintout& d, const Job& job, ULONG billingID, bool write, bo
     } else {
       row.CONTRACTAMOUNT = line.CONTRACTAMOUNT;
     }
-    row.DESCRIPTION = CLIP(LEFT(line.DESCRIPTION.view()));
+    row.DESCRIPTION = fieldText(line.DESCRIPTION.view(), true);
     row.SORTID = line.SORTID;
     row.TEXTFLAG = line.TEXTFLAG;
-    row.TEXT = CLIP(line.TEXT.view());
-    if (!scheduledOnly) fillBilledFigures(row, line, write, held);
-    d.PHQ.push_back(row);
-    if (!scheduledOnly && billingID != 0 && !insertHistoryLine(job, billingID, line)) held = false;
-  }
-  std::stable_sort(d.PHQ.begin(), d.PHQ.end(), [](const DrawPhaseRow& a, const DrawPhaseRow& b) {
-    return a.CO != b.CO ? a.CO < b.CO : a.SORTID < b.SORTID;
+    row.TEXT = fieldText(line.TEXT.view());
+    if (!scheduledOnly) fillBilledFigures(row, line, corrections);
+    d.PHQ.push_back(std::move(row));
+    if (history && !history->add(line)) {
+      held = false;
+      return ScanStep::Stop;
+    }
+    return ScanStep::Next;
   });
+  if (scan.failed()) {
+    MESSAGE(ERROR() + " Reading JCPhase", "Draw Printout", Icon::Hand);
+    held = false;
+  }
+  if (history && held && !history->flush()) held = false;
+  if (write && held) writeCorrections(corrections, held);
+  // The lines come in the job's order: only change-order lines among them
+  // need the rows sorted.
+  const auto before = [](const DrawPhaseRow& a, const DrawPhaseRow& b) {
+    return a.CO != b.CO ? a.CO < b.CO : a.SORTID < b.SORTID;
+  };
+  if (!std::is_sorted(d.PHQ.begin(), d.PHQ.end(), before)) std::stable_sort(d.PHQ.begin(), d.PHQ.end(), before);
 }
 
 // The share of a row's retainage held on completed work (cover line 5a).
@@ -244,12 +324,16 @@ void sumSections(DrawPrintout& d, const Job& job) {
   DrawChangeOrderSummary summary;
   Decimal onWork;
   bool anyChangeOrderRow = false;
+  // The row figures are left as the last row gives them.
+  const DrawPhaseRow* last = nullptr;
+  bool lastWithBalance = false;
   for (const DrawPhaseRow& row : d.PHQ) {
     if (row.CO == 2) {
       anyChangeOrderRow = true;
-      SetDrawRowFigures(m, row, true);
+      last = &row;
+      lastWithBalance = true;
       AddDrawSheetRow(changes, DrawRowSheet(row), true);
-      onWork += retainageOnWork(row, m.RETAINAGE);
+      onWork += retainageOnWork(row, DrawRetainageToDate(DrawRowAmounts(row)));
       m.COSCHEDULEDTOTAL += row.CONTRACTAMOUNT.sign() < 0 ? -row.CONTRACTAMOUNT : row.CONTRACTAMOUNT;
       const DrawChangeOrder* co = nullptr;
       for (const DrawChangeOrder& c : job.changeOrders)
@@ -258,14 +342,16 @@ void sumSections(DrawPrintout& d, const Job& job) {
       continue;
     }
     if (row.TEXTFLAG != 0) continue;
-    SetDrawRowFigures(m, row, !scheduledOnly);
+    last = &row;
+    lastWithBalance = !scheduledOnly;
     m.ORIGINALCONTRACTSUM += job.changeOrdersInPhases ? row.ORIGINALCONTRACT : row.CONTRACTAMOUNT;
     m.CONTRACTSUMTODATE += row.CONTRACTAMOUNT;
     AddDrawSheetRow(contract, DrawRowSheet(row), !scheduledOnly);
-    onWork += retainageOnWork(row, m.RETAINAGE);
+    onWork += retainageOnWork(row, DrawRetainageToDate(DrawRowAmounts(row)));
     if (job.changeOrdersInPhases && !row.CHANGEORDERS.isZero())
       SummariseDrawLineChangeOrders(job.changeOrders, job.periodTo, row.RECORDID, summary);
   }
+  if (last != nullptr) SetDrawRowFigures(m, *last, lastWithBalance);
   m.CTCONTRACTSUM = m.ORIGINALCONTRACTSUM;
   m.CTPERCOMPLETE = DrawPercent(contract.completedStored, m.ORIGINALCONTRACTSUM);
   CopyDrawContractSection(m, contract);
@@ -312,7 +398,7 @@ void fillCover(DrawPrintoutFigures& m, const Job& job) {
 }
 
 // False when the header could not be read or written (told).
-bool writeSnapshotHeader(const DrawPrintoutFigures& m, const Job& job, ULONG billingID) {
+bool writeSnapshotHeader(const DrawPrintoutFigures& m, const Job& job, ULONG billingID, DrawPercentLimits& limits) {
   CLEAR(JCBILLHD);
   JCBH.BILLINGID = billingID;
   if (ACCESS::JCBILLHD.TryFetch(JCBILLHDRecord::KEYBILLINGID) != Level::Benign) {
@@ -337,9 +423,9 @@ bool writeSnapshotHeader(const DrawPrintoutFigures& m, const Job& job, ULONG bil
   JCBH.NETCHANGE = m.NTCHGCHANGEORDER;
   JCBH.CONTRACTSUMTODATE = m.CONTRACTSUMTODATE;
   JCBH.COMPLETEDSTOREDTODATE = m.TOTCOMPSTORETODATE;
-  JCBH.PERCENTRETAINEDWORK = m.PERCENTOFCOMPLETEDWORK;
+  limits.keep(JCBH.PERCENTRETAINEDWORK, m.PERCENTOFCOMPLETEDWORK, "cover line 5a");
   JCBH.RETAINAGEWORK = m.RETAINAGEA.rounded(2);
-  JCBH.PERCENTRETAINEDSTORED = m.PERCENTOFSTOREDMATEIAL;
+  limits.keep(JCBH.PERCENTRETAINEDSTORED, m.PERCENTOFSTOREDMATEIAL, "cover line 5b");
   JCBH.RETAINAGESTORED = m.RETAINAGEB.rounded(2);
   JCBH.TOTALRETAMT = m.TOTRETAINAGE.rounded(2);
   JCBH.EARNEDLESSRETAINAGE = m.TOTEARNLESSRETAIN;
@@ -408,7 +494,8 @@ bool PrepareDrawPrintoutHeld() {
   ULONG billingID = write ? currentSnapshot(job, held) : 0;
   if (write && billingID == 0) held = false;
   fillHeaderTexts(d.MOD, job);
-  queueLines(d, job, billingID, write, held);
+  DrawPercentLimits limits;
+  queueLines(d, job, billingID, write, held, limits);
   sumSections(d, job);
   const bool addressed = FillDrawAddresses(d.MOD, job.header);
   const std::string addressError = addressed ? std::string() : ERROR();
@@ -416,7 +503,7 @@ bool PrepareDrawPrintoutHeld() {
   // A set-up that cannot be read among the history's writes refuses them
   // all too: the history would stand for a printout whose contractor's
   // block is blank.
-  if (write && held && addressed) held = writeSnapshotHeader(d.MOD, job, billingID);
+  if (write && held && addressed) held = writeSnapshotHeader(d.MOD, job, billingID, limits);
   if (write && (!held || !addressed)) {
     ROLLBACK();
     TellWriteFailure(addressed ? NotWrittenText : addressError + " Reading Systems|" + SetUpNotReadText,
@@ -430,6 +517,7 @@ bool PrepareDrawPrintoutHeld() {
       MESSAGE(ERROR() + " Saving JCBillHd|" + NotStartedText, "Draw Printout", Icon::Hand);
     }
   }
+  if (written) limits.tell("Draw Printout");
   JCH = job.header;
   return written;
 }

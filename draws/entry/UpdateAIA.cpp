@@ -9,22 +9,29 @@
 // The job record is written by OK alone: the cover-sheet preview works its
 // figures out in memory (PREPAREDRAWPRINTOUT without writing), so Cancel
 // leaves the job as it was when the form opened. Opening brings the
-// retainage of each line back to its rate (within a dollar) and the line's
-// amount due in step, in one transaction; for a view or a user who may only
-// read receivables nothing is written at all.
+// prior retainage of each line back to its rate (within a dollar) and the
+// line's amount due in step, in one transaction; for a view or a user who
+// may only read receivables nothing is written at all.
+//
+// A draw may run to thousands of lines: the continuation sheet pages by the
+// job's key, and the totals under it come from one sum of the lines'
+// figures that the database works out.
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "draws/entry/DrawAmountsCalculation.h"
+#include "draws/entry/DrawLineCounts.h"
 #include "draws/entry/DrawLineValues.h"
 #include "draws/entry/DrawPosting.h"
 #include "draws/entry/DrawPrintout.h"
 #include "draws/entry/PREPAREDRAWPRINTOUT.h"
 #include "frame/CompanySetUp.h"
+#include "frame/DocumentTabRows.h"
 #include "frame/FrameWindowManager.h"
 #include "frame/JobWorksheet.h"
 #include "frame/ReadOnlyRefusal.h"
@@ -33,6 +40,9 @@
 #include "platform/data/Levels.h"
 #include "platform/data/OpenedFor.h"
 #include "platform/data/Scan.h"
+#include "platform/data/ScanMatchingFields.h"
+#include "platform/data/ViewManager.h"
+#include "platform/data/ViewTotals.h"
 #include "platform/dictionary/ARCUST.h"
 #include "platform/dictionary/ARINV.h"
 #include "platform/dictionary/ARINVB.h"
@@ -62,7 +72,9 @@
 #include "platform/ui/Requests.h"
 #include "platform/ui/UiSession.h"
 #include "platform/ui/WindowRuntime.h"
+#include "receivables/DrawBillingFigures.h"
 #include "receivables/DrawFigures.h"
+#include "receivables/DrawLineSql.h"
 #include "receivables/DrawPostingFigures.h"
 
 namespace kv {
@@ -107,7 +119,7 @@ struct SheetRow {
   DECIMAL<15, 2> BilledToDate;
   REAL CompletedPercent = 0;
   DECIMAL<15, 2> Balance;
-  DECIMAL<11, 4> Retainage;
+  DECIMAL<15, 4> Retainage;  // the line's retainage to date, as wide as its own fields
   REAL RetainagePercent = 0;
   DECIMAL<15, 2> PRIORQUANTITY;
   DECIMAL<15, 2> CURRENTQUANTITY;
@@ -183,7 +195,11 @@ public:
     if (!PrimeJobWorksheet(*this, QuickWindow)) return Level::Notify;
     ApplicationDate = DATE(JCH.AIACURRENTAPPDATE).empty() ? TODAY() : static_cast<LONG>(JCH.AIACURRENTAPPDATE);
     if (std::atol(CLIP(JCH.AppNo.view()).c_str()) == 0) JCH.AppNo = "1";
+    // An application not dated yet (a job's first) covers the period to
+    // today, as it is dated today.
+    if (DATE(JCH.AIAEndDate).empty()) JCH.AIAEndDate = TODAY();
     if (Writes) rederiveRetainage();
+    setUpSheet();
     OpenFrameWindow(QuickWindow, &Names);
     RememberEntries({"?JCH:AIACounty", "?JCH:AIAInvoiceNo", "?JCH:AIAInvoiceNoPrefix", "?JCH:AIAState", "?JCH:AppNo",
                      "?JCH:ArchitectAddress", "?JCH:ArchitectAddress2", "?JCH:ArchitectCity", "?JCH:ArchitectJobNo",
@@ -219,16 +235,13 @@ public:
     QuickWindow["?JCH:QuilletAIACover"].alerts.insert(KeyCode::F2);
     Control& rows = QuickWindow[sheetList()];
     for (int key : {KeyCode::Enter, KeyCode::MouseLeft2}) rows.alerts.insert(key);
-    rows.queue = &Lines;
-    rows.cellColors = [](int row, int) {
-      CellColors colors;
-      if (row % 2 == 1) colors.background = GLO.LISTBOXGREENBAR;
-      return colors;
-    };
     QuickWindow["?BROWSE:2"].queue = &Billings;
     QuickWindow["?LOC:RECORDCOUNTDISPLAY"].hidden = GLO.RECORDCOUNTS != 1;
     layOutColumns();
-    refreshSheet();
+    Sheet.PageByKey();
+    Sheet.ReadFirstPage();
+    totalSheet();
+    afterSheetRead();
     refreshBillings();
     return Level::Benign;
   }
@@ -358,46 +371,99 @@ private:
   }
 
 
-  // Each line's retainage brought back to its rate when it is within a
-  // dollar of it, and its amount due by the line invariant; in one
-  // transaction, or not at all when it cannot start.
+  // The figures of a line the form's checks and commands read.
+  struct LineFigures {
+    ULONG RECORDID = 0;
+    USHORT SORTID = 0;
+    BYTE TEXTFLAG = 0;
+    DrawLineAmounts amounts;
+    Decimal currentAmountDue;
+  };
+
+  // Each line's figures, in one reading of the fields they take; `each`
+  // may stop the reading (false).
+  template <class Each>
+  bool eachLine(Each each) {
+    const JCPHASERecord kept = JCP;
+    CLEAR(JCPHASE);
+    JCP.JOBID = JCH.JobID;
+    ScanResult scan = ScanMatchingFields(
+        JCPHASERecord::KEYJOBID, 1,
+        {&JCP.RECORDID, &JCP.SORTID, &JCP.TEXTFLAG, &JCP.CONTRACTAMOUNT, &JCP.PRIORBILLED, &JCP.CURRENTBILLED,
+         &JCP.CURRENTSTOREDMATERIAL, &JCP.PRIORRETAINAGE, &JCP.CURRENTRETAINAGE, &JCP.PRIORAMOUNTDUE,
+         &JCP.CURRENTAMOUNTDUE, &JCP.AIARETAINAGE},
+        [&] {
+          return each(LineFigures{JCP.RECORDID, JCP.SORTID, JCP.TEXTFLAG, amountsOf(JCP), JCP.CURRENTAMOUNTDUE})
+                     ? ScanStep::Next
+                     : ScanStep::Stop;
+        });
+    JCP = kept;
+    if (!scan.failed()) return true;
+    MESSAGE(ERROR() + " Reading JCPhase", Title, Icon::Hand);
+    return false;
+  }
+
+  // How many of the job's lines an SQL form of a line rule takes, as the
+  // database counts them; nothing when it cannot.
+  std::optional<Decimal> countLines(const std::string& rule) {
+    const std::optional<std::vector<Decimal>> counted = CountDrawLines(CLIP(JCH.JobID.view()), {rule});
+    if (!counted) return std::nullopt;
+    return counted->at(0);
+  }
+
+  // The lines `change` changes (answering true), each read whole, changed
+  // and written, in the caller's transaction when it has one; a failed
+  // write is told.
+  template <class Change>
+  void changeLines(const std::vector<ULONG>& recordIDs, Change change) {
+    const JCPHASERecord kept = JCP;
+    for (ULONG id : recordIDs) {
+      CLEAR(JCPHASE);
+      JCP.RECORDID = id;
+      if (ACCESS::JCPHASE.TryFetch(JCPHASERecord::KEYRECORDID) != Level::Benign) continue;
+      if (!change(JCP)) continue;
+      if (ACCESS::JCPHASE.TryUpdate() != Level::Benign) TellWriteFailure(ERROR() + " Saving JCPhase", Title);
+    }
+    JCP = kept;
+  }
+
+  // Each line's prior retainage brought back to its rate when it is within
+  // a dollar of it, and its amount due by the line invariant; in one
+  // transaction, or not at all when it cannot start. The current retainage
+  // stays as entered: it follows its work, stored material and rate when
+  // those change, and a retainage on stored material or a partial release
+  // is not this period's work at the rate. Only the lines that change are
+  // written.
   void rederiveRetainage() {
-    std::vector<JCPHASERecord> lines = readLines();
+    // The database tells first whether any line may need it.
+    if (const std::optional<Decimal> counted = countLines(DrawLineToBringUpToDateSql("p."));
+        counted && counted->isZero()) {
+      return;
+    }
+    std::vector<ULONG> changing;
+    const bool read = eachLine([&](const LineFigures& line) {
+      DrawLineAmounts a = line.amounts;
+      a.priorRetainage = RederivedRetainage(a.priorRetainage, a.priorBilled, a.retainageRate);
+      // The amount due as the line holds it, to the cent.
+      if (a.priorRetainage != line.amounts.priorRetainage ||
+          DrawLineAmountDue(a).rounded(2) != line.currentAmountDue)
+        changing.push_back(line.RECORDID);
+      return true;
+    });
+    if (!read || changing.empty()) return;
     LOGOUT(5, JCPHASE);
     if (ERRORCODE() != 0) {
       TellWriteFailure(ERROR() + "|The draw lines could not be locked; their retainage was not brought up to date.",
                        Title);
       return;
     }
-    for (const JCPHASERecord& line : lines) {
-      CLEAR(JCPHASE);
-      JCP.RECORDID = line.RECORDID;
-      GET(JCPHASE, JCPHASERecord::KEYRECORDID);
-      if (ERRORCODE() != 0) continue;
-      const JCPHASERecord before = JCP;
-      JCP.PRIORRETAINAGE = RederivedRetainage(JCP.PRIORRETAINAGE, JCP.PRIORBILLED, JCP.AIARETAINAGE);
-      JCP.CURRENTRETAINAGE = RederivedRetainage(JCP.CURRENTRETAINAGE, JCP.CURRENTBILLED, JCP.AIARETAINAGE);
-      JCP.CURRENTAMOUNTDUE = DrawLineAmountDue(amountsOf(JCP));
-      if (JCP.PRIORRETAINAGE == before.PRIORRETAINAGE && JCP.CURRENTRETAINAGE == before.CURRENTRETAINAGE &&
-          JCP.CURRENTAMOUNTDUE == before.CURRENTAMOUNTDUE) {
-        continue;
-      }
-      if (ACCESS::JCPHASE.TryUpdate() != Level::Benign) MESSAGE(ERROR() + " Saving JCPhase", Title, Icon::Hand);
-    }
+    changeLines(changing, [](JCPHASERecord& line) {
+      line.PRIORRETAINAGE = RederivedRetainage(line.PRIORRETAINAGE, line.PRIORBILLED, line.AIARETAINAGE);
+      line.CURRENTAMOUNTDUE = DrawLineAmountDue(amountsOf(line));
+      return true;
+    });
     COMMIT();
     if (ERRORCODE() != 0) TellWriteFailure(ERROR() + " Saving JCPhase", Title);
-  }
-
-  std::vector<JCPHASERecord> readLines() {
-    std::vector<JCPHASERecord> lines;
-    const JCPHASERecord kept = JCP;
-    CLEAR(JCPHASE);
-    JCP.JOBID = JCH.JobID;
-    ScanResult scan = ScanMatching(JCPHASERecord::KEYJOBID, 1, [&] { lines.push_back(JCP); });
-    ReadFailed = scan.failed();
-    if (ReadFailed) MESSAGE(ERROR() + " Reading JCPhase", Title, Icon::Hand);
-    JCP = kept;
-    return lines;
   }
 
   static DrawLineAmounts amountsOf(const JCPHASERecord& line) {
@@ -460,6 +526,7 @@ private:
     JCH = kept;
     JCH.AIAInvoiceNo = invoiceNo;
     copyCover(printout.MOD);
+    keepPhaseContracts();
     coverTitles();
     distributionRule();
     DISPLAY();
@@ -478,8 +545,10 @@ private:
     Cover.TOTCOMPSTORETODATE = m.TOTCOMPSTORETODATE;
     Cover.RETAINAGEA = m.RETAINAGEA;
     Cover.RETAINAGEB = m.RETAINAGEB;
-    Cover.PERCENTOFCOMPLETEDWORK = m.PERCENTOFCOMPLETEDWORK;
-    Cover.PERCENTOFSTOREDMATEIAL = m.PERCENTOFSTOREDMATEIAL;
+    // A percentage its field cannot hold shows at the field's limit; the
+    // print and the posting tell the clerk of it.
+    Cover.PERCENTOFCOMPLETEDWORK = DrawPercentInField(m.PERCENTOFCOMPLETEDWORK, 5);
+    Cover.PERCENTOFSTOREDMATEIAL = DrawPercentInField(m.PERCENTOFSTOREDMATEIAL, 5);
     Cover.TOTRETAINAGE = m.TOTRETAINAGE;
     Cover.TOTEARNLESSRETAIN = m.TOTEARNLESSRETAIN;
     Cover.PREVIOUSCERTIFICATES = m.PREVIOUSCERTIFICATES;
@@ -584,13 +653,27 @@ private:
 
   // ---- opening rules ----
 
+  // A negative current retainage that gives back retainage held earlier,
+  // not the retainage of a line corrected downward.
+  static bool releases(const DrawLineAmounts& line) {
+    return line.currentRetainage.sign() < 0 &&
+           DrawRetainageReleased(line.contractAmount, DrawLineBilled(line.currentBilled, line.currentStored),
+                                 line.currentRetainage);
+  }
+  static bool releases(const JCPHASERecord& line) { return releases(amountsOf(line)); }
+
+  // Whether a retention billing is in progress: a line gives back
+  // retainage, as the database counts the lines or, when it cannot, as
+  // they are read one by one.
   void retainageBillingCheck() {
     bool inProgress = false;
-    for (const JCPHASERecord& line : readLines()) {
-      if (Decimal(line.CURRENTRETAINAGE).sign() < 0) {
-        inProgress = true;
-        break;
-      }
+    if (const std::optional<Decimal> counted = countLines(DrawLineReleasingSql("p."))) {
+      inProgress = !counted->isZero();
+    } else {
+      (void)eachLine([&](const LineFigures& line) {
+        inProgress = releases(line.amounts);
+        return !inProgress;
+      });
     }
     ThisThreadDrawPrintout().RetainageBillingInProgress = inProgress ? 1 : 0;
     QuickWindow["?BILLRETAINAGE"].text = inProgress ? "Unbill Retainage" : "&Bill Retainage";
@@ -691,65 +774,101 @@ private:
     QuickWindow["?TOTALPREVIOUSBILLED"].hidden = inPhases || JCH.AIAExtraColumns != 1;
   }
 
-  // The change orders a line carries inside it, as the preview worked them out.
-  std::pair<Decimal, Decimal> lineContract(const JCPHASERecord& line) const {
-    if (JCH.AIAChangeOrdersInPhases != 1) return {Decimal(), line.CONTRACTAMOUNT};
-    for (const DrawPhaseRow& row : ThisThreadDrawPrintout().PHQ) {
-      if (row.RECORDID == line.RECORDID) return {row.CHANGEORDERS, row.CONTRACTAMOUNT};
-    }
-    return {Decimal(), line.ORIGINALCONTRACTAMOUNT};
+  // The change orders a line carries inside it, as the preview worked them
+  // out, and its current contract.
+  std::pair<Decimal, Decimal> lineContract(ULONG recordID, const Decimal& scheduled, const Decimal& original) const {
+    if (JCH.AIAChangeOrdersInPhases != 1) return {Decimal(), scheduled};
+    const auto found = PhaseContracts.find(recordID);
+    if (found != PhaseContracts.end()) return found->second;
+    return {Decimal(), original};
   }
 
+  // The lines' change orders and contracts as the preview worked them out
+  // last, and the sum of the change orders.
+  void keepPhaseContracts() {
+    PhaseContracts.clear();
+    PhaseChangeOrders = Decimal();
+    for (const DrawPhaseRow& row : ThisThreadDrawPrintout().PHQ) {
+      PhaseContracts[row.RECORDID] = {row.CHANGEORDERS, row.CONTRACTAMOUNT};
+      PhaseChangeOrders += row.CHANGEORDERS;
+    }
+  }
+
+  // The continuation sheet: a page of the job's lines in their order, read
+  // by key, with totals over every line.
+  void setUpSheet() {
+    Sheet.Init(sheetList(), Lines, SheetView, *this);
+    Sheet.AddSortOrder(JCPHASERecord::KEYJOBID);
+    Sheet.AddRange("JCP:JOBID", fieldRef(SheetJob));
+    SheetJob = JCH.JobID;
+    Sheet.AddField(fieldRef(JCP.PHASENUMBER), fieldRef(Lines.PHASENUMBER));
+    Sheet.AddField(fieldRef(JCP.ORIGINALCONTRACTAMOUNT), fieldRef(Lines.ORIGINALCONTRACTAMOUNT));
+    Sheet.AddField(fieldRef(JCP.PRIORBILLED), fieldRef(Lines.PRIORBILLED));
+    Sheet.AddField(fieldRef(JCP.CURRENTBILLED), fieldRef(Lines.CURRENTBILLED));
+    Sheet.AddField(fieldRef(JCP.CURRENTSTOREDMATERIAL), fieldRef(Lines.CURRENTSTOREDMATERIAL));
+    Sheet.AddField(fieldRef(JCP.PRIORQUANTITY), fieldRef(Lines.PRIORQUANTITY));
+    Sheet.AddField(fieldRef(JCP.CURRENTQUANTITY), fieldRef(Lines.CURRENTQUANTITY));
+    Sheet.AddField(fieldRef(JCP.PRIORAMOUNTDUE), fieldRef(Lines.PRIORAMOUNTDUE));
+    Sheet.AddField(fieldRef(JCP.CURRENTAMOUNTDUE), fieldRef(Lines.CURRENTAMOUNTDUE));
+    Sheet.AddField(fieldRef(JCP.CHANGEORDERID), fieldRef(Lines.CHANGEORDERID));
+    Sheet.AddField(fieldRef(JCP.RECORDID), fieldRef(Lines.RECORDID));
+    Sheet.AddField(fieldRef(JCP.TEXTFLAG), fieldRef(Lines.TEXTFLAG));
+    Sheet.RowFilled = [this] { fillSheetRow(); };
+    Sheet.Loaded = [this] { totalSheet(); };
+  }
+
+  // The columns of a row the line's figures give.
+  void fillSheetRow() {
+    const DrawLineAmounts amounts = amountsOf(JCP);
+    const auto [changeOrders, contract] = lineContract(JCP.RECORDID, JCP.CONTRACTAMOUNT, JCP.ORIGINALCONTRACTAMOUNT);
+    Lines.Tagged = static_cast<BYTE>(DrawLineBillingState(amounts));
+    Lines.PhaseDescription = CLIP(JCP.TEXTFLAG == 1 ? JCP.TEXT.view() : JCP.DESCRIPTION.view()).substr(0, 30);
+    Lines.ChangeOrderAmount = changeOrders;
+    Lines.CurrentContract = contract;
+    Lines.BilledToDate = DrawBilledToDate(amounts);
+    Lines.CompletedPercent = DrawCompletedPercent(amounts);
+    Lines.Balance = DrawBalanceToFinish(contract, DrawBilledToDate(amounts));
+    Lines.Retainage = DrawRetainageToDate(amounts);
+    Lines.RetainagePercent = DrawRetainagePercent(amounts);
+    // The list's working values follow the row it worked out last.
+    V.BilledToDate = Lines.BilledToDate;
+    V.CompletedPercent = Lines.CompletedPercent;
+    V.Retainage = Lines.Retainage;
+    V.RetainagePercent = Lines.RetainagePercent;
+  }
+
+  // The totals under the sheet, from one sum of every line's figures; they
+  // stay as they were when the sum could not be had.
+  void totalSheet() {
+    const std::optional<ViewTotals> sums = Sheet.Totals(
+        {ViewSum::OfField("JCP:ORIGINALCONTRACTAMOUNT"), ViewSum::OfField("JCP:CONTRACTAMOUNT"),
+         ViewSum::OfField("JCP:PRIORBILLED"), ViewSum::OfField("JCP:CURRENTBILLED"),
+         ViewSum::OfField("JCP:CURRENTSTOREDMATERIAL"), ViewSum::OfField("JCP:PRIORRETAINAGE"),
+         ViewSum::OfField("JCP:CURRENTRETAINAGE"), ViewSum::OfField("JCP:PRIORAMOUNTDUE")});
+    ReadFailed = !sums;
+    if (!sums) {
+      MESSAGE(ERROR() + " Reading JCPhase", Title, Icon::Hand);
+      return;
+    }
+    const std::vector<Decimal>& s = sums->sums;
+    const DrawFormColumnSums columns{s[0], s[1], s[2], s[3], s[4], s[5], s[6], s[7]};
+    const bool inPhases = JCH.AIAChangeOrdersInPhases == 1;
+    copyTotals(DrawFormTotalsOfSums(columns, inPhases ? PhaseChangeOrders : Decimal(), inPhases));
+    SheetLines = static_cast<long>(sums->count);
+    RecordCountDisplay = RecordCountText(SheetLines);
+  }
+
+  // Reads the sheet's page again, keeping the highlighted line.
   void refreshSheet() {
-    const Control& list = QuickWindow[sheetList()];
-    const ULONG kept = list.selected >= 1 && list.selected <= Lines.Records()
-                           ? Lines.row(static_cast<std::size_t>(list.selected)).RECORDID
-                           : 0;
-    const std::vector<JCPHASERecord> lines = readLines();
-    Lines.Free();
-    DrawFormTotals totals;
-    int selected = 0;
-    for (const JCPHASERecord& line : lines) {
-      const DrawLineAmounts amounts = amountsOf(line);
-      const auto [changeOrders, contract] = lineContract(line);
-      Lines.Tagged = static_cast<BYTE>(DrawLineBillingState(amounts));
-      Lines.PHASENUMBER = line.PHASENUMBER;
-      Lines.PhaseDescription = CLIP(line.TEXTFLAG == 1 ? line.TEXT.view() : line.DESCRIPTION.view()).substr(0, 30);
-      Lines.ORIGINALCONTRACTAMOUNT = line.ORIGINALCONTRACTAMOUNT;
-      Lines.ChangeOrderAmount = changeOrders;
-      Lines.CurrentContract = contract;
-      Lines.PRIORBILLED = line.PRIORBILLED;
-      Lines.CURRENTBILLED = line.CURRENTBILLED;
-      Lines.CURRENTSTOREDMATERIAL = line.CURRENTSTOREDMATERIAL;
-      Lines.BilledToDate = DrawBilledToDate(amounts);
-      Lines.CompletedPercent = DrawCompletedPercent(amounts);
-      Lines.Balance = DrawBalanceToFinish(contract, DrawBilledToDate(amounts));
-      Lines.Retainage = DrawRetainageToDate(amounts);
-      Lines.RetainagePercent = DrawRetainagePercent(amounts);
-      Lines.PRIORQUANTITY = line.PRIORQUANTITY;
-      Lines.CURRENTQUANTITY = line.CURRENTQUANTITY;
-      Lines.PRIORAMOUNTDUE = line.PRIORAMOUNTDUE;
-      Lines.CURRENTAMOUNTDUE = line.CURRENTAMOUNTDUE;
-      Lines.CHANGEORDERID = line.CHANGEORDERID;
-      Lines.RECORDID = line.RECORDID;
-      Lines.TEXTFLAG = line.TEXTFLAG;
-      Lines.Add();
-      if (line.RECORDID == kept) selected = static_cast<int>(Lines.Records());
-      AddDrawFormRow(totals, amounts, line.ORIGINALCONTRACTAMOUNT, changeOrders, contract);
-      // The list's working values follow the row it worked out last.
-      V.BilledToDate = Lines.BilledToDate;
-      V.CompletedPercent = Lines.CompletedPercent;
-      V.Retainage = Lines.Retainage;
-      V.RetainagePercent = Lines.RetainagePercent;
-    }
-    // The totals stay as they were when the lines could not all be read.
-    if (!ReadFailed) {
-      FinishDrawFormTotals(totals);
-      copyTotals(totals);
-    }
-    QuickWindow[sheetList()].selected = selected != 0 ? selected : (Lines.Records() > 0 ? 1 : 0);
-    RecordCountDisplay = RecordCountText(Lines.Records());
-    QuickWindow["?SENDTO"].disabled = Lines.Records() == 0;
+    const JCPHASERecord kept = JCP;
+    SheetJob = JCH.JobID;
+    Sheet.FETCH();
+    JCP = kept;
+    afterSheetRead();
+  }
+
+  void afterSheetRead() {
+    QuickWindow["?SENDTO"].disabled = Sheet.Records() == 0;
     deferButtonRule();
     DISPLAY();
   }
@@ -765,12 +884,12 @@ private:
     Totals.BALANCE = t.balance;
     Totals.RETAINAGE = t.retainage;
     Totals.PREVIOUSBILLED = t.previousBilled;
-    Totals.PERCENTBILLED = t.percentBilled;
-    Totals.PERCENTRETAINED = t.percentRetained;
+    Totals.PERCENTBILLED = DrawPercentInField(t.percentBilled, 7);
+    Totals.PERCENTRETAINED = DrawPercentInField(t.percentRetained, 7);
   }
 
   const SheetRow* currentRow() const {
-    const int row = QuickWindow[sheetList()].selected;
+    const int row = Sheet.Choice();
     if (row < 1 || row > Lines.Records()) return nullptr;
     return &Lines.row(static_cast<std::size_t>(row));
   }
@@ -801,10 +920,13 @@ private:
 
   // After the line form's OK: the next line that is not a text line.
   void openNextLine() {
-    Control& list = QuickWindow[sheetList()];
-    for (int row = list.selected + 1; row <= Lines.Records(); ++row) {
-      if (Lines.row(static_cast<std::size_t>(row)).TEXTFLAG == 1) continue;
-      list.selected = row;
+    for (;;) {
+      const std::int64_t before = Sheet.PositionOf(Sheet.Choice());
+      Sheet.Move(1);
+      const SheetRow* row = currentRow();
+      if (row == nullptr || Sheet.PositionOf(Sheet.Choice()) == before) return;
+      if (row->TEXTFLAG == 1) continue;
+      deferButtonRule();
       changePhase();
       return;
     }
@@ -845,7 +967,7 @@ private:
 
   void takeField(int field) {
     const auto is = [&](const char* use) { return field == QuickWindow.number(use); };
-    if (is("?CHANGEPHASE")) {
+    if (is("?CHANGEPHASE") || field == sheetList()) {
       changePhase();
     } else if (is("?SENDTO")) {
       sendTo();
@@ -992,23 +1114,23 @@ private:
                 "Mark Fully Complete?", Icon::Question, "&Yes|&No") != 1) {
       return;
     }
-    const JCPHASERecord kept = JCP;
-    for (const JCPHASERecord& line : readLines()) {
-      if (line.TEXTFLAG == 1 ||
-          DrawLineComplete(line.CONTRACTAMOUNT, line.PRIORBILLED, line.CURRENTBILLED)) {
-        continue;
-      }
-      CLEAR(JCPHASE);
-      JCP.RECORDID = line.RECORDID;
-      if (ACCESS::JCPHASE.TryFetch(JCPHASERecord::KEYRECORDID) != Level::Benign) continue;
-      const DrawCompletion done =
-          CompleteDrawLine(JCP.CONTRACTAMOUNT, JCP.PRIORBILLED, JCP.CURRENTRETAINAGE, JCP.AIARETAINAGE);
-      JCP.CURRENTBILLED = done.currentBilled;
-      JCP.CURRENTRETAINAGE = done.currentRetainage;
-      JCP.CURRENTAMOUNTDUE = DrawLineAmountDue(amountsOf(JCP));
-      if (ACCESS::JCPHASE.TryUpdate() != Level::Benign) TellWriteFailure(ERROR() + " Saving JCPhase", Title);
+    std::vector<ULONG> open;
+    if (!eachLine([&](const LineFigures& line) {
+          const DrawLineAmounts& a = line.amounts;
+          if (line.TEXTFLAG != 1 && !DrawLineComplete(a.contractAmount, a.priorBilled, a.currentBilled, a.currentStored))
+            open.push_back(line.RECORDID);
+          return true;
+        })) {
+      return;
     }
-    JCP = kept;
+    changeLines(open, [](JCPHASERecord& line) {
+      const DrawCompletion done = CompleteDrawLine(line.CONTRACTAMOUNT, line.PRIORBILLED, line.CURRENTSTOREDMATERIAL,
+                                                   line.CURRENTRETAINAGE, line.AIARETAINAGE);
+      line.CURRENTBILLED = done.currentBilled;
+      line.CURRENTRETAINAGE = done.currentRetainage;
+      line.CURRENTAMOUNTDUE = DrawLineAmountDue(amountsOf(line));
+      return true;
+    });
     refreshSheet();
   }
 
@@ -1034,7 +1156,10 @@ private:
     });
     for (ULONG coid : waiting) {
       USHORT highest = 0;
-      for (const JCPHASERecord& line : readLines()) highest = std::max(highest, line.SORTID);
+      (void)eachLine([&](const LineFigures& line) {
+        highest = std::max(highest, line.SORTID);
+        return true;
+      });
       LOGOUT(5, JCPHASE, JCCOH);
       if (ERRORCODE() != 0) {
         MESSAGE("The change orders could not be added: the job's draw lines or change orders are in use.||Nothing "
@@ -1172,9 +1297,12 @@ private:
   void billRetainage() {
     if (refusedReadOnly()) return;
     bool released = false, working = false;
-    for (const JCPHASERecord& line : readLines()) {
-      if (Decimal(line.CURRENTRETAINAGE).sign() < 0) released = true;
-      if (!Decimal(line.CURRENTBILLED).isZero()) working = true;
+    if (!eachLine([&](const LineFigures& line) {
+          if (releases(line.amounts)) released = true;
+          if (!line.amounts.currentBilled.isZero()) working = true;
+          return true;
+        })) {
+      return;
     }
     if (released) {
       if (MESSAGE("This program is designed to set all retainage |percentages to zero; however, the program has |"
@@ -1185,7 +1313,7 @@ private:
         return;
       }
       changeRetainage([](JCPHASERecord& line) {
-        if (Decimal(line.CURRENTRETAINAGE).sign() >= 0) return false;
+        if (!releases(line)) return false;
         line.CURRENTRETAINAGE = Decimal();
         return true;
       });
@@ -1218,23 +1346,24 @@ private:
   // amount due, in one transaction when it can be had.
   template <class Change>
   void changeRetainage(Change change) {
-    const JCPHASERecord kept = JCP;
-    const std::vector<JCPHASERecord> lines = readLines();
+    std::vector<ULONG> lines;
+    if (!eachLine([&](const LineFigures& line) {
+          lines.push_back(line.RECORDID);
+          return true;
+        })) {
+      return;
+    }
     LOGOUT(5, JCPHASE);
     const bool inTransaction = ERRORCODE() == 0;
-    for (const JCPHASERecord& line : lines) {
-      CLEAR(JCPHASE);
-      JCP.RECORDID = line.RECORDID;
-      if (ACCESS::JCPHASE.TryFetch(JCPHASERecord::KEYRECORDID) != Level::Benign) continue;
-      if (!change(JCP)) continue;
-      JCP.CURRENTAMOUNTDUE = DrawLineAmountDue(amountsOf(JCP));
-      if (ACCESS::JCPHASE.TryUpdate() != Level::Benign) TellWriteFailure(ERROR() + " Saving JCPhase", Title);
-    }
+    changeLines(lines, [&](JCPHASERecord& line) {
+      if (!change(line)) return false;
+      line.CURRENTAMOUNTDUE = DrawLineAmountDue(amountsOf(line));
+      return true;
+    });
     if (inTransaction) {
       COMMIT();
       if (ERRORCODE() != 0) TellWriteFailure(ERROR() + " Saving JCPhase", Title);
     }
-    JCP = kept;
   }
 
   // "Post Application/&Generate Billing": the checks, then the billing or
@@ -1252,7 +1381,8 @@ private:
       return;
     }
     if (Decimal(Totals.CONTRACTAMOUNT).isZero() && Decimal(Totals.PRIORBILLED).isZero()) refreshSheet();
-    const Decimal scheduled = Totals.CONTRACTAMOUNT, prior = Totals.PRIORBILLED, current = Totals.CURRENTBILLED;
+    const Decimal scheduled = Totals.CONTRACTAMOUNT, prior = Totals.PRIORBILLED, current = Totals.CURRENTBILLED,
+                  stored = Totals.STOREDMATERIAL;
     if (scheduled != Decimal(JCH.CurrentContract) &&
         MESSAGE("The total of all the scheduled values listed here does not equal|the \"Current Contract\" figure "
                 "listed on the General tab of the|Job Setup window for this job. This could be the result of not|"
@@ -1268,7 +1398,7 @@ private:
                 "Billed to Date Figure Mismatch", Icon::Question, "&Continue|&Cancel") != 1) {
       return;
     }
-    if (DrawOverBilled(prior, current, scheduled) &&
+    if (DrawOverBilled(prior, current, stored, scheduled) &&
         MESSAGE("Creating this billing will cause the total amount billed to be|greater than the total contract "
                 "amount. Are you sure you wish|to continue?",
                 "Create Over Billing?", Icon::Question, "&Continue|&Cancel") != 1) {
@@ -1453,6 +1583,12 @@ private:
   NextTabStopClass Navigation;
   Bindings Names;
   Queue<SheetRow> Lines;
+  VIEWMANAGER SheetView{JCPHASE};
+  ComputedColumnsBrowse Sheet;
+  STRING<10> SheetJob;
+  long SheetLines = 0;
+  std::unordered_map<ULONG, std::pair<Decimal, Decimal>> PhaseContracts;
+  Decimal PhaseChangeOrders;
   Queue<BillingRow> Billings;
   // The phases' markups for change-order costs, read once while the form is open.
   PhaseMarkupQueue PhaseMarkups;

@@ -8,6 +8,7 @@
 #include "platform/dictionary/JCHEADER.h"
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Strings.h"
+#include "receivables/DrawFigures.h"
 
 namespace kv {
 
@@ -294,9 +295,9 @@ void DrawCoverFormVariables::takeFigures(const DrawPrintoutFigures& m) {
   NetChangeByChangeOrders = m.NTCHGCHANGEORDER;
   ContractSumToDate = m.CONTRACTSUMTODATE;
   TotalCompletedAndStoredToDate = m.TOTCOMPSTORETODATE;
-  RetainagePercentOfCompletedWork = m.PERCENTOFCOMPLETEDWORK;
+  RetainagePercentOfCompletedWork = DrawPercentInField(m.PERCENTOFCOMPLETEDWORK, 5);
   RetainageAmountCompletedWork = m.RETAINAGEA;
-  RetainagePercentOfStoredMaterial = m.PERCENTOFSTOREDMATEIAL;
+  RetainagePercentOfStoredMaterial = DrawPercentInField(m.PERCENTOFSTOREDMATEIAL, 5);
   RetainageAmountStoredMaterial = m.RETAINAGEB;
   TotalRetainage = m.TOTRETAINAGE;
   TotalEarnedLessRetainage = m.TOTEARNLESSRETAIN;

@@ -7,6 +7,7 @@
 // application for payment does.
 #include <string>
 
+#include "draws/entry/DrawPercentLimits.h"
 #include "draws/printing/DrawRecipients.h"
 #include "frame/ApplyReportAppearance.h"
 #include "frame/ReportFrame.h"
@@ -199,13 +200,14 @@ private:
       totalBilled_ = Decimal(totalBilled_) + prior;
       totalStored_ = Decimal(totalStored_) + stored;
       totalCompletedAndStored_ = Decimal(totalCompletedAndStored_) + prior;
-      phasePercent_ = DrawPercent(prior, contract);
+      limits_.keep(phasePercent_, DrawPercent(prior, contract), DrawPercentLimits::lineLabel(number));
       completedAndStored_ = prior;
       report().print("?DETAIL");
       addExport(tabbed({number, CLIP(phase.DESCRIPTION.view()), amountText(contract), amountText(prior),
                         percentText(phasePercent_), amountText(stored), Rule, amountText(prior), Rule, Rule, Rule}));
     }
-    totalPercent_ = DrawPercent(totalBilled_, totalScheduled_);
+    limits_.keep(totalPercent_, DrawPercent(totalBilled_, totalScheduled_), "the totals");
+    limits_.tell("Draw Worksheet");
     report().print("?TOTALS");
     addExport("");
     addExport(tabbed({"", "Totals:", amountText(totalScheduled_), amountText(totalBilled_), percentText(totalPercent_),
@@ -218,6 +220,8 @@ private:
   LONG runDate_ = 0, runTime_ = 0;
   STRING<150> jobString_;
   DECIMAL<5, 1> phasePercent_, totalPercent_;
+  // The percentages printed at their fields' limits.
+  DrawPercentLimits limits_;
   DECIMAL<15, 2> completedAndStored_, totalScheduled_, totalBilled_, totalStored_, totalCompletedAndStored_;
   STRING<100> footerMessage_;
 };

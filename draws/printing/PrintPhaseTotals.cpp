@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "draws/entry/DrawPercentLimits.h"
 #include "platform/data/FileStatements.h"
 #include "platform/data/Scan.h"
 #include "platform/dictionary/GLTRANS.h"
@@ -127,13 +128,14 @@ protected:
     }
     // Grand totals add something only over two printed jobs.
     if (jobsPrinted > 1) {
-      grand_.percent = PhaseStatusPercent(grand_.billed, grand_.scheduled);
+      limits_.keep(grand_.percent, PhaseStatusPercent(grand_.billed, grand_.scheduled), "the grand totals");
       shown_ = grand_;
       print("GRANDTOTALS");
       queue({"", "Grand Totals", money(grand_.scheduled), money(grand_.billed), percentText(grand_.percent),
              money(grand_.costs.material), money(grand_.costs.labor), money(grand_.costs.subcontract),
              money(grand_.costs.other), money(grand_.costs.total)});
     }
+    limits_.tell("Draw Phase Status Report");
   }
 
 private:
@@ -205,7 +207,8 @@ private:
       // A phase left out adds nothing to its job, its costs no more than its billing.
       if (!options.PhasesWithNoCosts() && phaseCosts_.total.value().isZero()) continue;
       phaseBilled_ = PhaseTotalBilled(phase.PRIORBILLED, phase.CURRENTBILLED);
-      phasePercent_ = PhaseStatusPercent(phaseBilled_, phase.CONTRACTAMOUNT);
+      limits_.keep(phasePercent_, PhaseStatusPercent(phaseBilled_, phase.CONTRACTAMOUNT),
+                   "line " + CLIP(phase.PHASENUMBER.view()) + " of job " + jobID);
       phaseRemaining_ = PhaseRemaining(phase.CONTRACTAMOUNT, phaseBilled_);
       job.scheduled += phase.CONTRACTAMOUNT;
       job.billed += phaseBilled_;
@@ -222,7 +225,7 @@ private:
              money(phaseCosts_.subcontract), money(phaseCosts_.other), money(phaseCosts_.total)});
     }
     if (!printed) return false;
-    job.percent = PhaseStatusPercent(job.billed, job.scheduled);
+    limits_.keep(job.percent, PhaseStatusPercent(job.billed, job.scheduled), "job " + jobID);
     jobShown_ = job;
     print("JOBFOOTER");
     queue({"", "Totals for Job " + jobID, money(job.scheduled), money(job.billed), percentText(job.percent),
@@ -297,6 +300,8 @@ private:
   STRING<40> reportTitle_;
   DECIMAL<15, 2> phaseBilled_, phaseRemaining_;
   DECIMAL<5, 1> phasePercent_;
+  // The percentages printed at their fields' limits.
+  DrawPercentLimits limits_;
   CostColumns phaseCosts_;
   TotalFigures jobShown_, shown_, grand_;
 };

@@ -34,6 +34,7 @@
 #include "platform/dictionary/ORHEADER.h"
 #include "platform/dictionary/PRDETAIL.h"
 #include "platform/runtime/Strings.h"
+#include "receivables/DrawPostingFigures.h"
 
 namespace kv {
 
@@ -155,33 +156,12 @@ void clearJobRetention(const ARINVBRecord& invoice) {
   }
 }
 
-void restoreRetentionDraw(std::string_view jobID, DrawFigures draw) {
-  changePhases(jobID, [draw] {
-    JCP.PRIORRETAINAGE = Decimal(JCP.PRIORRETAINAGE) - Decimal(JCP.LASTRETAINAGE);
-    if (draw == DrawFigures::Reset) JCP.CURRENTRETAINAGE = JCP.LASTRETAINAGE;
-    JCP.LASTRETAINAGE = Decimal();
-  });
-}
-
+// Each line of the job as it was before the draw billing that posted it,
+// the release it left current included.
 void restoreDrawPhases(std::string_view jobID, DrawFigures draw) {
   changePhases(jobID, [draw] {
-    JCP.PRIORBILLED = Decimal(JCP.PRIORBILLED) - Decimal(JCP.LASTBILLED);
-    JCP.PRIORSTOREDMATERIALS = Decimal(JCP.PRIORSTOREDMATERIALS) - Decimal(JCP.LASTSTOREDMATERIAL);
-    JCP.PRIORRETAINAGE = Decimal(JCP.PRIORRETAINAGE) - Decimal(JCP.LASTRETAINAGE);
-    JCP.PRIORQUANTITY = Decimal(JCP.PRIORQUANTITY) - Decimal(JCP.LASTQUANTITY);
-    JCP.PRIORAMOUNTDUE = Decimal(JCP.PRIORAMOUNTDUE) - Decimal(JCP.LASTAMOUNTDUE);
-    if (draw == DrawFigures::Reset) {
-      JCP.CURRENTBILLED = Decimal(JCP.LASTBILLED) - Decimal(JCP.LASTSTOREDMATERIAL);
-      JCP.CURRENTSTOREDMATERIAL = Decimal(JCP.CURRENTSTOREDMATERIAL) + Decimal(JCP.LASTSTOREDMATERIAL);
-      JCP.CURRENTRETAINAGE = JCP.LASTRETAINAGE;
-      JCP.CURRENTQUANTITY = JCP.LASTQUANTITY;
-      JCP.CURRENTAMOUNTDUE = JCP.LASTAMOUNTDUE;
-    }
-    JCP.LASTBILLED = Decimal();
-    JCP.LASTSTOREDMATERIAL = Decimal();
-    JCP.LASTRETAINAGE = Decimal();
-    JCP.LASTQUANTITY = Decimal();
-    JCP.LASTAMOUNTDUE = Decimal();
+    TakeDrawLinePostingFigures(
+        JCP, UnpostDrawLine(DrawLinePostingFiguresOf(JCP), JCP.CONTRACTAMOUNT, draw == DrawFigures::Reset));
   });
 }
 
@@ -418,14 +398,12 @@ void restoreLoanRows(ULONG invoiceID) {
 // What the kind of invoice drew on; the first kind that matches decides.
 void restoreKindSources(const ARINVBRecord& invoice, DrawFigures draw) {
   if (invoice.AIADRAW == 1) {
-    if (IsInvoiceType(invoice.TYPE, InvoiceType::RetentionBilling)) {
-      restoreRetentionDraw(invoice.JobID.view(), draw);
-      undoRetentionRows(invoice.InvoiceID);
-    } else {
-      restoreDrawPhases(invoice.JobID.view(), draw);
-      restoreDrawApplication(invoice.JobID.view());
-      restoreDrawHistory(invoice);
-    }
+    // A retention billing is a draw's billing too: its application goes
+    // back with it.
+    if (IsInvoiceType(invoice.TYPE, InvoiceType::RetentionBilling)) undoRetentionRows(invoice.InvoiceID);
+    restoreDrawPhases(invoice.JobID.view(), draw);
+    restoreDrawApplication(invoice.JobID.view());
+    restoreDrawHistory(invoice);
   } else if (invoice.AUTOBILLPOSITION != 0) {
     restoreJobCosts(invoice);
   } else if (invoice.TIMEBILLPOSITION != 0) {

@@ -1327,6 +1327,7 @@ private:
     SET(INPU.KEYITEMID, INPU.KEYITEMID);
     for (NEXT(INPURCH); ERRORCODE() == 0 && INPU.ItemID == ARDB.ItemID; NEXT(INPURCH)) {
       if (INPU.SerialNo.empty() || INPU.LocationID != ARDB.LocationID || INPU.BinID != ARDB.BinID) continue;
+      if (IsSoldUnit(INPU)) continue;
       // A register sale line's units carry line IDs of their own: the
       // letter tells an invoice line's hold from theirs.
       bool mine = INPU.Status == "I" && INPU.DetailID == ARDB.DETAILID;
@@ -1387,7 +1388,7 @@ private:
     INPU.ItemID = ARDB.ItemID;
     SET(INPU.KEYITEMID, INPU.KEYITEMID);
     for (NEXT(INPURCH); ERRORCODE() == 0 && INPU.ItemID == ARDB.ItemID; NEXT(INPURCH)) {
-      if (INPU.SerialNo.empty()) continue;
+      if (INPU.SerialNo.empty() || IsSoldUnit(INPU)) continue;
       bool mine = INPU.Status == "I" && INPU.DetailID == ARDB.DETAILID;
       if (Decimal(INPU.Quantity) == Decimal(1) && !mine) continue;
       const SerialRow* row = rowOfUnit(INPU.RecordID);

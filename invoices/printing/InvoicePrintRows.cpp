@@ -295,13 +295,21 @@ std::string paidNote(const Source& s, const std::string& memo) {
   return note;
 }
 
+// A percent to the cent as a print row's percent field holds it: at most
+// 999.99 either way, a larger share printing as that, so that no billing's
+// figures can end the print.
+Decimal printablePercent(const Decimal& percent) {
+  const Decimal most = Decimal::fromScaled(99999, 2);
+  const Decimal rounded = percent.rounded(2);
+  if (rounded > most) return most;
+  if (rounded < -most) return -most;
+  return rounded;
+}
+
 // Percent of `part` in `whole`, to the cent; 0 when there is no whole.
 Decimal percentOf(const Decimal& part, const Decimal& whole) {
   if (whole.isZero() || part.isZero()) return Decimal();
-  Decimal percent = (part * Decimal(100) / whole).rounded(2);
-  // A percent field holds at most 999.99; a larger share prints as that.
-  Decimal most = Decimal::fromScaled(99999, 2);
-  return percent > most ? most : percent;
+  return printablePercent(part * Decimal(100) / whole);
 }
 
 struct BillingFigures {
@@ -317,7 +325,7 @@ BillingFigures billingFigures(InvoiceSourceKind kind, const Source& s, bool jobF
   f.grossAmount = s.amount;
   Decimal percentBilled = Decimal::fromDouble(s.percentBilled, 2);
   if (IsTradeInvoiceType(s.type)) {
-    if (!s.retention.isZero()) f.currentPercentComplete = percentBilled;
+    if (!s.retention.isZero()) f.currentPercentComplete = printablePercent(percentBilled);
     return f;
   }
   Decimal contract = jobFound ? Decimal(JCH.CurrentContract) : Decimal();
@@ -325,7 +333,7 @@ BillingFigures billingFigures(InvoiceSourceKind kind, const Source& s, bool jobF
     f.currentTotalBilling = (percentBilled / Decimal(100) * contract).rounded(2);
     f.priorBillings = jobFound ? Decimal(JCH.Billed) : Decimal();
     f.priorRetention = jobFound ? Decimal(JCH.Retained) - Decimal(JCH.RetentionReconciled) : Decimal();
-    f.currentPercentComplete = percentBilled;
+    f.currentPercentComplete = printablePercent(percentBilled);
   } else {
     JobBillingHistory::Figures sums = history.figuresOf(s.jobID, s.invoiceID);
     f.currentTotalBilling = sums.currentTotalBilling;

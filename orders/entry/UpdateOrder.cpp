@@ -433,8 +433,7 @@ private:
     CallProcedure("ConvertToInvoice");
     if (InvoiceAddedFlag == 1) {
       MESSAGE("The invoice has been successfully added to batch " + std::to_string(OrderInvoiceBatch) + ".|" +
-                  "The invoice can now be processed by selecting Accounts Receivable |Invoices from the Batches "
-                  "menu.",
+                  "The invoice can now be processed by selecting Enter, Print |and Post Invoices from the Invoices menu.",
               "Invoice Added", Icon::Asterisk);
     }
     rebuildList();

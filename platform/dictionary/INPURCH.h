@@ -32,4 +32,8 @@ struct INPURCHRecord {
 
 KV_DECLARE_FILE(INPURCH, INPU, INPURCHRecord)
 
+// A serial unit is sold once it is used (the posting of the sale or invoice
+// that held it used it up): no line is offered it or holds it again.
+inline bool IsSoldUnit(const INPURCHRecord& unit) { return Decimal(unit.QuantityUsed) > Decimal(0); }
+
 }  // namespace kv

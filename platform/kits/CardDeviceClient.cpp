@@ -45,10 +45,7 @@ CardDeviceSettings ReadCardDeviceSettings(std::string_view iniFile) {
   s.giftHosts = setting(iniFile, "CardGiftServerHosts");
   s.caBundle = setting(iniFile, "CardCABundle");
   s.resolve = ResolveListOf(setting(iniFile, "CardServerResolve"));
-  const std::string reply = setting(iniFile, "CardServerReplySeconds");
-  if (!reply.empty() && reply.find_first_not_of("0123456789") == std::string::npos && reply.size() < 6 &&
-      std::stol(reply) > 0)
-    s.replySeconds = std::stol(reply);
+  s.replySeconds = SecondsSetting(setting(iniFile, "CardServerReplySeconds"), s.replySeconds);
   return s;
 }
 

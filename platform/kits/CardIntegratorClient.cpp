@@ -17,9 +17,6 @@ constexpr const char* Section = "Blenmar Korvane";
 // The path of the integrator service on the device server.
 constexpr const char* ServicePath = "/integrator";
 constexpr long ConnectSeconds = 10;
-// The device shows its own screens and waits for the card: the cashier and
-// the customer take their time.
-constexpr long TransferSeconds = 180;
 // The control takes a setup text of at most this many characters.
 constexpr std::size_t SetupWidth = 2000;
 
@@ -48,6 +45,7 @@ CardIntegratorSettings ReadCardIntegratorSettings(std::string_view iniFile) {
   s.serverID = setting(iniFile, "CardIntegratorServerID", "48395");
   s.caBundle = setting(iniFile, "CardCABundle", "");
   s.resolve = ResolveListOf(setting(iniFile, "CardServerResolve", ""));
+  s.replySeconds = SecondsSetting(setting(iniFile, "CardIntegratorReplySeconds", ""), s.replySeconds);
   return s;
 }
 
@@ -94,6 +92,7 @@ long CardIntegratorClient::Run(std::string_view method) {
   using namespace CardIntegratorClientInternal;
   results_.clear();
   setupResult_ = 0;
+  unanswered_ = false;
   if (setup_.empty()) return 0;
   const std::string body = requestDocument(method);
   HttpsRequest request;
@@ -103,11 +102,12 @@ long CardIntegratorClient::Run(std::string_view method) {
   request.caBundle = settings_.caBundle;
   request.resolve = settings_.resolve;
   request.connectSeconds = ConnectSeconds;
-  request.transferSeconds = TransferSeconds;
+  request.transferSeconds = settings_.replySeconds;
   HttpsAnswer sent = SendHttps(request);
   if (!sent.sent) {
     ProcessNetworkKit().NetDebugTrace("Card device server " + settings_.host + ": " + sent.errorText);
     setupResult_ = sent.errorNumber;
+    unanswered_ = sent.delivered;
     return 0;
   }
   pugi::xml_document reply;
@@ -117,6 +117,7 @@ long CardIntegratorClient::Run(std::string_view method) {
   if (!root) {
     ProcessNetworkKit().NetDebugTrace("Card device server " + settings_.host + ": no integrator reply (HTTP " +
                                       std::to_string(sent.status) + ")");
+    unanswered_ = true;
     return 0;
   }
   setupResult_ = numberOf(TRIM(root.child("LoadSetup").text().as_string()), 0);

@@ -44,6 +44,9 @@ struct CardIntegratorSettings {
   std::string serverID = "48395";
   std::string caBundle;
   std::vector<std::string> resolve;
+  // The device shows its own screens and waits for the card: the cashier
+  // and the customer take their time.
+  long replySeconds = 180;
 };
 
 CardIntegratorSettings ReadCardIntegratorSettings(std::string_view iniFile);
@@ -75,6 +78,9 @@ public:
   // The server's answer to the setup: -1 loaded; when nothing answered, the
   // transfer library's error number.
   long SetupResult() const { return setupResult_; }
+  // Whether the last transaction's request reached the server whole and no
+  // reply it could read came back: the server may have carried it out.
+  bool LastRequestUnanswered() const { return unanswered_; }
   // A results field of the last transaction ("ApprovalNumberResult",
   // "UniqueTransId", "CVVResponseCode", "MaskedAccount"); "" when absent.
   std::string ResultsField(std::string_view name) const;
@@ -87,6 +93,7 @@ private:
   std::vector<std::pair<std::string, std::string>> fields_;
   std::map<std::string, std::string, std::less<>> results_;
   long setupResult_ = 0;
+  bool unanswered_ = false;
 };
 
 }  // namespace kv

@@ -20,7 +20,6 @@ constexpr std::size_t PageWidth = 5000;
 constexpr std::size_t UrlWidth = 100;
 constexpr std::size_t RequestWidth = 3000;
 constexpr long ConnectSeconds = 15;
-constexpr long TransferSeconds = 60;
 
 std::string setting(std::string_view file, const char* entry, const char* fallback = "") {
   return CLIP(GETINI(Section, entry, fallback, file));
@@ -194,6 +193,7 @@ ExpressSettings ReadExpressSettings(std::string_view iniFile) {
   s.applicationVersion = setting(iniFile, "ExpressApplicationVersion", "1");
   s.caBundle = setting(iniFile, "CardCABundle");
   s.resolve = ResolveListOf(setting(iniFile, "CardServerResolve"));
+  s.replySeconds = SecondsSetting(setting(iniFile, "CardServerReplySeconds"), s.replySeconds);
   return s;
 }
 
@@ -442,9 +442,10 @@ ExpressPost PostExpressRequest(const ExpressSettings& s, const std::string& url,
   request.caBundle = s.caBundle;
   request.resolve = s.resolve;
   request.connectSeconds = ConnectSeconds;
-  request.transferSeconds = TransferSeconds;
+  request.transferSeconds = s.replySeconds;
   HttpsAnswer answer = SendHttps(request);
   ExpressPost post;
+  post.delivered = answer.delivered;
   if (!answer.sent) {
     post.errorNumber = answer.errorNumber;
     post.errorText = answer.errorText;

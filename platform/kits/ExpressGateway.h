@@ -38,6 +38,7 @@ struct ExpressSettings {
   std::string applicationVersion = "1";
   std::string caBundle;
   std::vector<std::string> resolve;
+  long replySeconds = 60;
 };
 
 ExpressSettings ReadExpressSettings(std::string_view iniFile);
@@ -126,7 +127,8 @@ ExpressResponse ReadExpressResponse(std::string_view page);
 ExpressResponse ReadHostedPageReturn(std::string_view query);
 
 struct ExpressPost {
-  bool posted = false;  // false: nothing came back; errorNumber and errorText say why
+  bool posted = false;     // false: nothing came back; errorNumber and errorText say why
+  bool delivered = false;  // the request went out whole, whether or not a reply came
   int errorNumber = 0;
   std::string errorText;
   std::string page;  // the reply, its first 5000 characters

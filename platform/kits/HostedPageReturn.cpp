@@ -157,7 +157,7 @@ void HostedPageListener::serve() {
 }
 
 HostedPageWalk WalkHostedPage(const std::string& url, const std::string& returnPrefix, const std::string& caBundle,
-                              const std::vector<std::string>& resolve) {
+                              const std::vector<std::string>& resolve, long replySeconds) {
   using namespace HostedPageReturnInternal;
   HostedPageWalk walk;
   std::string next = url;
@@ -171,6 +171,7 @@ HostedPageWalk WalkHostedPage(const std::string& url, const std::string& returnP
     request.url = next;
     request.caBundle = caBundle;
     request.resolve = resolve;
+    request.transferSeconds = replySeconds;
     HttpsAnswer answer = SendHttps(request);
     if (!answer.sent) {
       walk.failure = answer.errorText;

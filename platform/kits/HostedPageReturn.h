@@ -50,8 +50,9 @@ struct HostedPageWalk {
 
 // Follows the page at `url` (https) from redirect to redirect, at most 10,
 // to the return address `returnPrefix` ("http://127.0.0.1:<port>/"), which
-// it then asks for, as a browser would.
+// it then asks for, as a browser would, waiting `replySeconds` for each
+// answer.
 HostedPageWalk WalkHostedPage(const std::string& url, const std::string& returnPrefix, const std::string& caBundle,
-                              const std::vector<std::string>& resolve);
+                              const std::vector<std::string>& resolve, long replySeconds);
 
 }  // namespace kv

@@ -99,6 +99,13 @@ std::string NotPostedMessage(int errorNumber, std::string_view errorText) {
   return "This WebSite could not be posted to. Error " + std::to_string(errorNumber) + ": " + std::string(errorText);
 }
 
+long SecondsSetting(std::string_view setting, long otherwise) {
+  const std::string text = TRIM(setting);
+  if (text.empty() || text.size() > 5 || text.find_first_not_of("0123456789") != std::string::npos) return otherwise;
+  const long seconds = std::stol(text);
+  return seconds > 0 ? seconds : otherwise;
+}
+
 std::vector<std::string> ResolveListOf(std::string_view setting) {
   std::vector<std::string> entries;
   std::istringstream parts{std::string(setting)};

@@ -37,6 +37,10 @@ HttpsAnswer SendHttps(const HttpsRequest& request);
 // to. Error <number>: <text>", the transfer library's error.
 std::string NotPostedMessage(int errorNumber, std::string_view errorText);
 
+// A setting of how many seconds to wait: a whole number from 1 to 99999,
+// `otherwise` when blank or anything else.
+long SecondsSetting(std::string_view setting, long otherwise);
+
 // The entries of a resolve-list setting: "host:port:address" entries
 // separated by commas, blanks around them cut, empty ones dropped.
 std::vector<std::string> ResolveListOf(std::string_view setting);

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "cards/CardClient.h"
+#include "cards/CardReversal.h"
 #include "platform/data/FaultInjection.h"
 #include "platform/dictionary/ARCCARD.h"
 #include "platform/kits/CardTokens.h"
@@ -37,6 +38,13 @@ protected:
     call.SourceFile = "ARInvB";
     call.HeaderID = 77;
     return call;
+  }
+
+  // The holder sales of register 100 on file.
+  int holderSales() {
+    int holders = 0;
+    for (const CSHEADBRecord& sale : sales()) holders += sale.BATCHID == 100;
+    return holders;
   }
 
   LONG code = 12345;
@@ -135,19 +143,117 @@ TEST_P(CardClientOutcome, IsToldAndNothingIsWritten) {
   std::vector<std::string> shown = r.messages();
   if (o.message.empty()) EXPECT_TRUE(shown.empty()) << r.trace();
   else EXPECT_EQ(shown, (std::vector<std::string>{o.message}));
-  EXPECT_EQ(code, static_cast<signed char>(o.exitCode));
+  // Only an approval answers the client's -1, which callers book.
+  EXPECT_EQ(code, o.exitCode == 255 ? 0 : static_cast<signed char>(o.exitCode));
   EXPECT_TRUE(authorisations().empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Results, CardClientOutcome,
     ::testing::Values(
-        Outcome{255, {"RESULTSTATUS: TRUE", "AMOUNTTOTAL: 10.00"}, "99", ": No CIPOut.txt file generated"},
-        Outcome{255, {"RESULTSTATUS: TRUE"}, "", ": No CIPOut.txt file generated"},
+        Outcome{4, {"RESULTSTATUS: TRUE", "AMOUNTTOTAL: 10.00"}, "99", ": No CIPOut.txt file generated"},
+        Outcome{2, {"RESULTSTATUS: TRUE"}, "", ": No CIPOut.txt file generated"},
         Outcome{4, {}, "echo", "Unsuccessful: Problem with amount"},
         Outcome{12, {}, "echo", "Unsuccessful: Undocumented response code: 12"},
         Outcome{0, {"RESULTMESSAGE: Card declined by the issuer"}, "echo", "Unsuccessful: Card declined by the issuer"},
         Outcome{255, {"RESULTSTATUS: FALSE", "AMOUNTTOTAL: 10.00"}, "echo", ""}));
+
+// A charge or a gift card load the client ran for but left no result of
+// its own (none, or another run's) may have gone through: it is recorded
+// as sent with no reply under the holder of register 100 and told; the
+// retry pass voids it by the reference and amount it went with, having no
+// transaction ID of the client's.
+TEST_F(CardClient, AChargeWithNoResultIsRecordedAndItsVoidSentLater) {
+  struct Case {
+    const char* word;  // "": the amount's sign chooses, as for a receipt
+    const char* amount;
+    bool staleResult;
+    const char* told;
+    const char* voided;  // the amount the void goes with
+  };
+  const Case cases[] = {
+      {"CreditSale", "25.00", false, "The card may have been charged 25.00.|The charge is recorded", "25.00"},
+      {"GiftAddValue", "40.00", false, "The gift card may have been loaded with 40.00.|The load is recorded", "40.00"},
+      {"DebitSale", "12.00", true, "The card may have been charged 12.00.|The charge is recorded", "12.00"},
+      {"", "-18.00", false, "The card may have been refunded 18.00.|The refund is recorded", "18.00"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.word);
+    std::filesystem::remove(clientFolder / "argv.log");
+    if (c.staleResult) plan(255, approved(c.amount, c.word), "99");
+    else testsupport::PlanCardClientNoReply(clientFolder, 255);
+    CardClientCall call;
+    call.Amount = *Decimal::parse(c.amount);
+    call.Reference = "9701";
+    call.SourceFile = "POS";
+    call.HeaderID = 9701;
+    call.TransType = c.word;
+    const std::string missing = c.staleResult ? "" : "expect message \"Result File Not Found \"\nanswer 1\n";
+    auto r = client(call, missing + "expect message \"The card client left no result (No CIPOut.txt file "
+                                    "generated).||" + c.told + "\"\nanswer 1\n");
+    ASSERT_EQ(r.result.status, 0) << r.result.failure << r.trace();
+    EXPECT_NE(code, -1);
+    std::vector<CSAUTHBRecord> rows = authorisations();
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_TRUE(IsUnansweredCharge(rows[0]));
+    EXPECT_EQ(rows[0].CREDITCARDSYSTEM, 2);
+    EXPECT_EQ(CLIP(rows[0].TRANSACTIONID.view()), "9701");
+    EXPECT_EQ(Decimal(rows[0].AMOUNT).toString(2), c.amount);
+    EXPECT_EQ(CLIP(rows[0].ACQREFDATA.view()), "");
+    std::vector<ULONG> holders;
+    for (const CSHEADBRecord& sale : sales())
+      if (sale.BATCHID == 100) holders.push_back(sale.RECORDID);
+    ASSERT_EQ(holders, std::vector<ULONG>{rows[0].HEADERID}) << "the charge waits with the reversals owed";
+
+    plan(255, {"RESULTSTATUS: TRUE", "TRANSACTIONTYPE: GenericVoid"});
+    auto retry = runAs("RetryPass", [] { RetryQueuedCardTransactions(); }, "");
+    ASSERT_EQ(retry.result.status, 0) << retry.result.failure << retry.trace();
+    const std::vector<std::string> voided = runs().back();
+    EXPECT_TRUE(has(voided, "-ab:GenericVoid"));
+    EXPECT_TRUE(has(voided, "-br:9701"));
+    EXPECT_TRUE(has(voided, std::string("-be:") + c.voided));
+    EXPECT_FALSE(hasSwitch(voided, "-bs:"));
+    EXPECT_TRUE(authorisations().empty());
+    EXPECT_EQ(holderSales(), 0) << "the emptied holder goes";
+  }
+}
+
+// A client that stopped before sending (a problem with the amount) left
+// nothing that could have charged the card; a balance asked moves no
+// money: neither is recorded.
+TEST_F(CardClient, WhatCouldNotHaveChargedTheCardIsNotRecorded) {
+  testsupport::PlanCardClientNoReply(clientFolder, 4);
+  const std::string missing = "expect message \"Result File Not Found \"\nanswer 1\n";
+  auto stopped = client(invoiceSale("10.00"), missing + "expect message \"No CIPOut.txt file generated\"\nanswer 1\n");
+  ASSERT_EQ(stopped.result.status, 0) << stopped.result.failure << stopped.trace();
+  testsupport::PlanCardClientNoReply(clientFolder, 255);
+  CardClientCall balance;
+  balance.TransType = "GiftBalance";
+  auto asked = client(balance, missing + "expect message \"No CIPOut.txt file generated\"\nanswer 1\n");
+  ASSERT_EQ(asked.result.status, 0) << asked.result.failure << asked.trace();
+  EXPECT_TRUE(authorisations().empty());
+}
+
+// The client refusing the void of a charge that left no result ends the
+// reversal, told: the card was not charged.
+TEST_F(CardClient, ARefusedVoidOfAChargeWithNoResultEndsItsReversal) {
+  testsupport::PlanCardClientNoReply(clientFolder, 255);
+  CardClientCall call;
+  call.Amount = *Decimal::parse("25.00");
+  call.Reference = "9701";
+  call.TransType = "CreditSale";
+  auto charged = client(call, "answer 1\nanswer 1\n");
+  ASSERT_EQ(charged.result.status, 0) << charged.result.failure << charged.trace();
+  ASSERT_EQ(authorisations().size(), 1u);
+  plan(0, {"RESULTMESSAGE: No such transaction"});
+  auto retry = runAs("RetryPass", [] { RetryQueuedCardTransactions(); },
+                     "expect message \"No such transaction\"\nanswer 1\n"
+                     "expect message \"The card processor refused to reverse a card transaction that had no reply:|"
+                     "  a charge of 25.00, sent \"\nanswer 1\n");
+  ASSERT_EQ(retry.result.status, 0) << retry.result.failure << retry.trace();
+  EXPECT_TRUE(authorisations().empty());
+  EXPECT_EQ(holderSales(), 0);
+}
 
 // A void sends the authorisation's transaction ID and no amount or
 // reference, and removes the authorisation once the client approved it.

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "cards/CardReversal.h"
 #include "cards/GiftCardLine.h"
 #include "platform/data/FaultInjection.h"
 #include "platform/data/FileStatements.h"
@@ -16,9 +17,11 @@
 #include "platform/dictionary/CSBATCH.h"
 #include "platform/dictionary/CSDETB.h"
 #include "platform/dictionary/CSHEADB.h"
+#include "platform/dictionary/SYSTEMS.h"
 #include "platform/runtime/Strings.h"
 #include "tests/cards/CardClientFixture.h"
 #include "tests/cards/CardDeviceFixture.h"
+#include "tests/support/CardClientStandIn.h"
 
 namespace kv::testing {
 namespace GiftCardWindowsTestInternal {
@@ -259,6 +262,54 @@ closedown
   EXPECT_EQ(std::string(issue.TEXT.view()).find("6006491234567890"), std::string::npos);
 }
 
+// A gift card issued at the sale screen whose reply never comes (the
+// connection dropped, or held until the two seconds' wait ends) may hold
+// the value: the cashier is told, the sale gets no line and the load waits
+// under the holder to be taken back; the card issued again is the sale's
+// one line.
+TEST_F(GiftCardDevice, AGiftCardIssuedWithNoReplyIsToldAndIssuingItAgainLoadsItOnce) {
+  addRegister12();
+  setting("CardServerReplySeconds", "2");
+  for (const char* noReply : {"{no reply}", "{silent}"}) {
+    SCOPED_TRACE(noReply);
+    for (File* file : {static_cast<File*>(&CSHEADB), static_cast<File*>(&CSDETB)}) {
+      OPEN(*file);
+      if (ERRORCODE() == 0) EMPTY(*file);
+      CLOSE(*file);
+    }
+    server.reset();
+    replies({{"Issue", {std::string(noReply), approvedGift("GR-10", "25.00")}}});
+    const std::string issue = std::string(R"(select ?MenuSheet 3
+press ?GiftIssue
+window "Issuing a Gift Card"
+type ?MOD:CardNumber ")") + GiftSwipe + R"("
+press ?Key2
+press ?Key5
+press ?Key0
+press ?Key0
+press ?OK
+)";
+    Run r = run("UpdateCSHeader", 1, "fetch CSBATCH KEYBATCHID \"12\"\n" + issue + R"(expect message "The gift card ending 7890 may have been loaded with 25.00."
+answer 1
+expect rows ?BROWSE:1 0
+)" + issue + R"(expect message "was added to the Gift Card."
+answer 1
+expect rows ?BROWSE:1 1
+expect field ?CSHB:TOTAL "25.00"
+closedown
+)");
+    ASSERT_EQ(r.result.status, 0) << r.result.failure << r.trace();
+    ASSERT_EQ(requests().size(), 2u);
+    std::vector<std::string> sold, owed;
+    for (const CSDETBRecord& line : giftLines()) {
+      const std::string text = CLIP(line.ItemID.view()) + " " + Decimal(line.AMOUNT).toString(2);
+      (IsUnansweredGiftLoad(line) ? owed : sold).push_back(text);
+    }
+    EXPECT_EQ(sold, std::vector<std::string>{"**GCIssue** 25.00"});
+    EXPECT_EQ(owed, std::vector<std::string>{"**GCIssue** 25.00"}) << "the first load waits to be taken back";
+  }
+}
+
 // A gift card whose line cannot be written is taken back at once, so that
 // no card holds value the sale does not show.
 TEST_F(GiftCardDevice, AGiftCardTheSaleCannotRecordIsTakenBack) {
@@ -365,6 +416,43 @@ expect closed 1
   ASSERT_EQ(kept.size(), 2u);
   EXPECT_EQ(kept[0].HEADERID + kept[0].INVOICEID + kept[0].RECEIPTID, 0u);
   EXPECT_EQ(CLIP(kept[0].TRANTYPE.view()), "");
+}
+
+// A gift card issued from the sale screen through the card client that
+// left no result may hold the value: it goes with the sale's number, the
+// cashier is told, and the load waits to be voided by that number.
+TEST_F(GiftCardClient, AGiftCardIssuedWithNoResultGoesWithTheSalesNumberAndWaitsToBeVoided) {
+  setCompany([] { SYS.CREDITCARDSYSTEM = 2; });
+  addRegister12();
+  testsupport::PlanCardClientNoReply(clientFolder, 255);
+  Run r = testsupport::RunRecorded("UpdateCSHeader", 1, R"(fetch CSBATCH KEYBATCHID "12"
+select ?MenuSheet 3
+press ?GiftIssue
+press ?Key2
+press ?Key5
+press ?Key0
+press ?Key0
+press ?Proceed
+expect message "Result File Not Found"
+answer 1
+expect message "The gift card may have been loaded with 25.00."
+answer 1
+press ?Cancel
+expect rows ?BROWSE:1 0
+closedown
+)");
+  ASSERT_EQ(r.result.status, 0) << r.result.failure << r.trace();
+  ASSERT_EQ(runs().size(), 1u);
+  std::vector<CSAUTHBRecord> owed;
+  for (const CSAUTHBRecord& row : authorisations())
+    if (IsUnansweredCharge(row)) owed.push_back(row);
+  ASSERT_EQ(owed.size(), 1u);
+  const std::string reference = CLIP(owed[0].TRANSACTIONID.view());
+  EXPECT_FALSE(reference.empty());
+  EXPECT_EQ(CLIP(owed[0].TRANCODE.view()), "GiftAddValue");
+  EXPECT_EQ(Decimal(owed[0].AMOUNT).toString(2), "25.00");
+  const std::vector<std::string> sent = runs()[0];
+  EXPECT_NE(std::find(sent.begin(), sent.end(), "-br:" + reference), sent.end()) << "the load went with it";
 }
 
 // The amount keypad: digits become the last cent, "<--" drops it, zero

@@ -165,6 +165,67 @@ TEST_F(ProcessCardTransaction2Run, ACommunicationFailureIsToldAndChangesNothing)
   EXPECT_EQ(requests().size(), 1u) << "only the first call reached the server";
 }
 
+// A card taken or a gift card loaded that the device server took and never
+// answered (or kept waiting past the client's wait) may have gone through: it is recorded as sent with no reply
+// under the holder of register 100 and told, nothing counts as approved,
+// and the retry pass voids it through the card client by the reference
+// and amount it went with.
+TEST_F(ProcessCardTransaction2Run, ACardTakenWithNoReplyIsRecordedAndItsVoidSentLater) {
+  struct Case {
+    const char* word;
+    const char* method;
+    const char* kind;
+    const char* told;
+  };
+  const Case cases[] = {
+      {"Gift Card", "GiftRedeem", "PrePaid", "The card may have been charged 15.00.|The charge is recorded"},
+      {"Gift Card Issue", "GiftAddValue", "PrePaid", "The gift card may have been loaded with 15.00.|The load is recorded"},
+      {"Credit Card", "CreditSale", "Credit", "The card may have been charged 15.00.|The charge is recorded"},
+  };
+  // The connection dropped once the request is in, or held with no word
+  // until the two seconds' wait runs out.
+  setting("CardIntegratorReplySeconds", "2");
+  for (const char* noReply : {"{no reply}", "{silent}"}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(noReply) + " " + c.word);
+      server.reset();
+      answers({{c.method, {noReply}}});
+      std::string refNo = "?", amount = "?";
+      auto r = runAs(
+          "TransactUnderTest",
+          [&] {
+            REPORTFILTER = c.word;
+            DECIMALVARIABLE = *Decimal::parse("15.00");
+            CardInvoiceNo = "SALE-9701";
+            GLO.REFNO = "CALLER-REF";
+            CallProcedure("ProcessCardTransaction2");
+            refNo = CLIP(GLO.REFNO.view());
+            amount = Decimal(DECIMALVARIABLE).toString(2);
+          },
+          std::string("expect message \"The card processor did not answer.||") + c.told + "\"\nanswer 1\n");
+      ASSERT_EQ(r.result.status, 0) << r.result.failure << r.trace();
+      EXPECT_EQ(refNo, "") << "nothing counts as approved";
+      EXPECT_EQ(amount, "0.00");
+      ASSERT_EQ(requests().size(), 1u);
+      std::vector<CSAUTHBRecord> rows = authorisations();
+      ASSERT_EQ(rows.size(), 1u);
+      EXPECT_TRUE(IsUnansweredCharge(rows[0]));
+      EXPECT_EQ(rows[0].CREDITCARDSYSTEM, 2);
+      EXPECT_EQ(CLIP(rows[0].TRANTYPE.view()), c.kind);
+      EXPECT_EQ(CLIP(rows[0].TRANSACTIONID.view()), "SALE-9701");
+      EXPECT_EQ(Decimal(rows[0].AMOUNT).toString(2), "15.00");
+
+      plan(255, {"RESULTSTATUS: TRUE", "TRANSACTIONTYPE: GenericVoid"});
+      auto retry = testsupport::RunRecorded("RetryQueuedCardTransactions", 0, "");
+      ASSERT_EQ(retry.result.status, 0) << retry.result.failure << retry.trace();
+      const std::vector<std::string> voided = runs().back();
+      EXPECT_NE(std::find(voided.begin(), voided.end(), "-br:SALE-9701"), voided.end());
+      EXPECT_NE(std::find(voided.begin(), voided.end(), "-be:15.00"), voided.end());
+      EXPECT_TRUE(authorisations().empty());
+    }
+  }
+}
+
 // A word the integrator has no method for sends nothing and leaves every
 // global but the request word as it was.
 TEST_F(ProcessCardTransaction2Run, AWordWithoutAMethodSendsNothing) {

@@ -5,6 +5,7 @@
 // deleted.
 #include <gtest/gtest.h>
 
+#include "cards/CardReversal.h"
 #include "cards/ExpressCardTransaction.h"
 #include "platform/data/FileErrors.h"
 #include "platform/dictionary/ARCCARD.h"
@@ -51,6 +52,27 @@ std::vector<ARCCARDRecord> cards() { return rowsOf(ARCCARD, ARCC, 0); }
 
 class ProcessCardTransaction5Test : public CardGatewayTest {
 protected:
+  // Customer 2's stored card of the demo, "4242", with its token PA-777.
+  static void storeTheCardsToken() {
+    OPEN(ARCCARD);
+    SET(ARCCARD);
+    NEXT(ARCCARD);
+    ASSERT_EQ(ERRORCODE(), 0);
+    ASSERT_TRUE(StoreCardToken(ARCC, "PA-777"));
+    PUT(ARCCARD);
+    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+    CLOSE(ARCCARD);
+  }
+
+  static ExpressCardCall registerSale() {
+    ExpressCardCall call;
+    call.Amount = Decimal::parse("30.00").value();
+    call.CustomerID = 2;
+    call.SourceFile = "CSHeadB";
+    call.HeaderID = 5;
+    return call;
+  }
+
   static ExpressCardCall receiptPayment(LONG customer) {
     ExpressCardCall call;
     call.Amount = Decimal::parse("12.50").value();
@@ -259,22 +281,11 @@ TEST_F(ProcessCardTransaction5Test, StoredCardsAreAddedAndDeleted) {
 // A customer with a stored card is charged by its token; the row keeps
 // the numbers a reversal sends, and a register sale is linked to its sale.
 TEST_F(ProcessCardTransaction5Test, AStoredCardIsChargedByItsToken) {
-  OPEN(ARCCARD);
-  SET(ARCCARD);
-  NEXT(ARCCARD);
-  ASSERT_EQ(ERRORCODE(), 0);
-  ASSERT_TRUE(StoreCardToken(ARCC, "PA-777"));
-  PUT(ARCCARD);
-  ASSERT_EQ(ERRORCODE(), 0) << ERROR();
-  CLOSE(ARCCARD);
+  ASSERT_NO_FATAL_FAILURE(storeTheCardsToken());
   answers({{"CreditCardSale",
             {reply("0", "<Transaction><TransactionID>12345678901234567890</TransactionID><ApprovalNumber>B1</ApprovalNumber></Transaction>",
                    "Approved")}}});
-  ExpressCardCall call;
-  call.Amount = Decimal::parse("30.00").value();
-  call.CustomerID = 2;
-  call.SourceFile = "CSHeadB";
-  call.HeaderID = 5;
+  const ExpressCardCall call = registerSale();
   Run r = run("PayStored", [call] { ProcessCardTransaction5(call); },
               "expect rows ?SavedCards 1\nexpect row ?SavedCards 1 \"4242\"\npress ?UseCard\nexpect visible ?ApprovedImage\n"
               "press ?ResultClose\n");
@@ -292,6 +303,79 @@ TEST_F(ProcessCardTransaction5Test, AStoredCardIsChargedByItsToken) {
   EXPECT_EQ(CLIP(rows[0].GATEWAYTRANSACTIONID.view()), "12345678901234567890");
   EXPECT_EQ(CLIP(rows[0].TRANCODE.view()), "8562");
   EXPECT_EQ(CLIP(rows[0].TRANSACTIONREFERENCE.view()), "102207");
+}
+
+// A stored card charged that the gateway never answered may have been
+// charged: the charge is recorded with the payment's numbers under the
+// holder of register 100, told, and nothing is booked; the retry pass
+// sends the reversal with those numbers, the gateway's transaction ID
+// being unknown, and the reversal taken ends it. Refused all along the
+// chain, it ends told: the gateway took no such charge.
+TEST_F(ProcessCardTransaction5Test, AStoredCardChargeWithNoReplyIsRecordedAndReversedByItsNumbers) {
+  ASSERT_NO_FATAL_FAILURE(storeTheCardsToken());
+  for (bool refused : {false, true}) {
+    SCOPED_TRACE(refused ? "refused" : "reversed");
+    server.reset();
+    answers({{"CreditCardSale", {"{no reply}"}}});
+    const ExpressCardCall call = registerSale();
+    Run r = run("PayStored", [call] { ProcessCardTransaction5(call); },
+                "press ?UseCard\nexpect message \"The card processor did not answer.||The card ending 4242 may have "
+                "been charged 30.00.|The charge is recorded\"\nanswer 1\nexpect visible ?DeclinedImage\n"
+                "press ?ResultClose\n");
+    ASSERT_EQ(r.result.status, 0) << r.result.failure << r.trace();
+    EXPECT_EQ(result, "");
+    std::vector<CSAUTHBRecord> rows = authorisations();
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_TRUE(IsUnansweredCharge(rows[0]));
+    EXPECT_NE(rows[0].HEADERID, 5u) << "nothing is booked to the sale";
+    EXPECT_EQ(CLIP(rows[0].CARDNO.view()), "*4242");
+    EXPECT_EQ(CLIP(rows[0].TRANSACTIONID.view()), "");
+    const std::string ticket = CLIP(rows[0].TRANCODE.view()), reference = CLIP(rows[0].TRANSACTIONREFERENCE.view());
+    EXPECT_EQ(ticket, companyCounter(true));
+    EXPECT_EQ(reference, companyCounter(false));
+
+    server.reset();
+    if (refused)
+      answers({{"CreditCardReversal", {reply("101")}}, {"CreditCardVoid", {reply("101")}},
+               {"CreditCardReturn", {reply("101")}}});
+    else
+      answers({{"CreditCardReversal", {reply("0")}}});
+    const std::string closing =
+        refused ? "expect visible ?DeclinedImage\npress ?ResultClose\nexpect message \"The card processor refused to "
+                  "reverse a card transaction that had no reply:|  a charge of 30.00 to the card ending 4242, sent \"\n"
+                  "answer 1\n"
+                : "expect visible ?ApprovedImage\npress ?ResultClose\n";
+    Run retry = run("RetryPass", [] { RetryQueuedCardTransactions(); }, closing);
+    ASSERT_EQ(retry.result.status, 0) << retry.result.failure << retry.trace();
+    ASSERT_FALSE(requests().empty());
+    const nlohmann::json reversal = requests()[0];
+    EXPECT_EQ(reversal["root"], "CreditCardReversal");
+    EXPECT_EQ(reversal["values"]["TicketNumber"], ticket);
+    EXPECT_EQ(reversal["values"]["ReferenceNumber"], reference);
+    EXPECT_EQ(reversal["values"]["TransactionID"], "");
+    EXPECT_EQ(reversal["values"]["TransactionAmount"], "30.00");
+    EXPECT_EQ(requests().size(), refused ? 3u : 1u);
+    EXPECT_TRUE(authorisations().empty());
+  }
+}
+
+// A hosted payment the page approved whose confirmation never came back
+// may have charged the card: it is recorded with the gateway's transaction
+// ID under the holder, told, and nothing is booked.
+TEST_F(ProcessCardTransaction5Test, AHostedPaymentWhoseConfirmationHadNoReplyIsRecorded) {
+  answers({{"TransactionSetup", {setupReply()}},
+           {"TransactionQuery", {"{no reply}"}},
+           {"hosted", std::string("{return}?") + ApprovedReturn}});
+  Run r = pay(receiptPayment(0), "expect message \"The card processor did not answer.||The card ending 1111 may have "
+                                 "been charged 12.50.\"\nanswer 1\npress ?ResultClose\n");
+  ASSERT_EQ(r.result.status, 0) << r.result.failure << r.trace();
+  EXPECT_EQ(result, "");
+  std::vector<CSAUTHBRecord> rows = authorisations();
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_TRUE(IsUnansweredCharge(rows[0]));
+  EXPECT_EQ(rows[0].RECEIPTID, 0u);
+  EXPECT_EQ(CLIP(rows[0].GATEWAYTRANSACTIONID.view()), "900");
+  EXPECT_EQ(Decimal(rows[0].AMOUNT).toString(2), "12.50");
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "cards/CardReversal.h"
 #include "platform/data/FileErrors.h"
 #include "platform/dictionary/CSAUTHB.h"
+#include "platform/dictionary/CSDETB.h"
 #include "platform/dictionary/CSHEADB.h"
 #include "platform/runtime/Strings.h"
 #include "tests/cards/CardDeviceFixture.h"
@@ -272,6 +273,170 @@ TEST_F(ProcessCardTransactionTest, AChargeWithNoReplyIsRecordedAndItsReversalSen
                     request("Gift Card", "Balance", "0", "global GLO:CARDNUMBER \"6006491234\"\n") +
                         "expect message \"Processing Unsuccessful. Check your Internet Connection.\"\nanswer 1\n");
   ASSERT_EQ(balance.result.status, 0) << balance.result.failure << balance.trace();
+}
+
+// A refund to a card that got no reply may have been paid out: it is
+// recorded with its sign and told as a refund, and the retry pass reverses
+// it as the return it was.
+TEST_F(ProcessCardTransactionTest, ARefundWithNoReplyIsRecordedAndReversedAsAReturn) {
+  replies({{"Return", {std::string("{no reply}")}}});
+  Run r = run("ProcessCardTransaction", 0,
+              request("Credit Card", "Sale", "-12.50", "global GLO:CARDNUMBER \"4111111111111111\"\n") +
+                  "expect message \"The card processor did not answer.||The card ending 1111 may have been refunded "
+                  "12.50.|The refund is recorded and its reversal will be sent automatically\"\nanswer 1\n"
+                  "expect value GLO:REFNO \"\"\n");
+  ASSERT_EQ(r.result.status, 0) << r.result.failure << r.trace();
+  ASSERT_EQ(requests().size(), 1u);
+  EXPECT_EQ(requests()[0]["values"]["TranCode"], "Return");
+  std::vector<std::string> queued;
+  OPEN(CSAUTHB);
+  SET(CSAUTHB);
+  for (NEXT(CSAUTHB); ERRORCODE() == 0; NEXT(CSAUTHB)) {
+    if (IsUnansweredCharge(CSAB)) queued.push_back(CLIP(CSAB.TRANCODE.view()) + " " + Decimal(CSAB.AMOUNT).toString(2));
+  }
+  CLOSE(CSAUTHB);
+  EXPECT_EQ(queued, std::vector<std::string>{"Return -12.50"});
+
+  server.reset();
+  replies({{"VoidReturn", {reply({{"CmdStatus", "Approved"}, {"RefNo", "V7"}, {"AuthCode", "A7"}})}}});
+  Run retry = runAs("RetryPass", [] { RetryQueuedCardTransactions(); }, "");
+  ASSERT_EQ(retry.result.status, 0) << retry.result.failure << retry.trace();
+  ASSERT_EQ(requests().size(), 1u);
+  EXPECT_EQ(requests()[0]["values"]["TranCode"], "VoidReturn");
+  EXPECT_EQ(requests()[0]["values"]["Purchase"], "12.50");
+  int left = 0;
+  OPEN(CSAUTHB);
+  SET(CSAUTHB);
+  for (NEXT(CSAUTHB); ERRORCODE() == 0; NEXT(CSAUTHB)) left += IsUnansweredCharge(CSAB) ? 1 : 0;
+  CLOSE(CSAUTHB);
+  EXPECT_EQ(left, 0) << "the reversal went through";
+}
+
+// The gift-card lines waiting under the holder of register 100 that loads
+// with no reply left, as "item amount description".
+std::vector<std::string> unansweredGiftLoads() {
+  std::vector<ULONG> holders;
+  OPEN(CSHEADB);
+  SET(CSHEADB);
+  for (NEXT(CSHEADB); ERRORCODE() == 0; NEXT(CSHEADB)) {
+    if (CSHB.BATCHID == 100) holders.push_back(CSHB.RECORDID);
+  }
+  CLOSE(CSHEADB);
+  std::vector<std::string> lines;
+  OPEN(CSDETB);
+  if (ERRORCODE() == ErrorCode::FileNotFound) return lines;
+  SET(CSDETB);
+  for (NEXT(CSDETB); ERRORCODE() == 0; NEXT(CSDETB)) {
+    if (std::find(holders.begin(), holders.end(), CSDB.HeaderID) == holders.end()) continue;
+    lines.push_back(CLIP(CSDB.ItemID.view()) + " " + Decimal(CSDB.AMOUNT).toString(2) + " " +
+                    CLIP(CSDB.Description.view()));
+  }
+  CLOSE(CSDETB);
+  return lines;
+}
+
+// The authorisations recorded as sent with no reply, as "code amount card".
+std::vector<std::string> unansweredCharges() {
+  std::vector<std::string> rows;
+  OPEN(CSAUTHB);
+  SET(CSAUTHB);
+  for (NEXT(CSAUTHB); ERRORCODE() == 0; NEXT(CSAUTHB)) {
+    if (IsUnansweredCharge(CSAB))
+      rows.push_back(CLIP(CSAB.TRANCODE.view()) + " " + Decimal(CSAB.AMOUNT).toString(2) + " " + CLIP(CSAB.CARDNO.view()));
+  }
+  CLOSE(CSAUTHB);
+  return rows;
+}
+
+// A gift card issued or reloaded with no reply may hold the value: the
+// load waits under the holder of register 100 as a gift-card line, told,
+// and the retry pass sends its reversal with the reference and card
+// reference it went with.
+TEST_F(ProcessCardTransactionTest, AGiftCardLoadWithNoReplyIsRecordedAndItsReversalSentLater) {
+  struct Case {
+    const char* code;
+    const char* item;
+    const char* voidCode;
+  };
+  for (const Case& c : {Case{"Issue", "**GCIssue**", "VoidIssue"}, Case{"Reload", "**GCReload**", "VoidReload"}}) {
+    SCOPED_TRACE(c.code);
+    server.reset();
+    replies({{c.code, {std::string("{no reply}")}}});
+    Run r = run("ProcessCardTransaction", 0,
+                request("Gift Card", c.code, "25.00", "global GLO:CARDNUMBER \"6006491234\"\n") +
+                    "expect message \"The card processor did not answer.||The gift card ending 1234 may have been "
+                    "loaded with 25.00.|The load is recorded and its reversal will be sent automatically\"\nanswer 1\n"
+                    "expect value GLO:REFNO \"\"\n");
+    ASSERT_EQ(r.result.status, 0) << r.result.failure << r.trace();
+    EXPECT_EQ(unansweredGiftLoads(), std::vector<std::string>{std::string(c.item) + " 25.00 No reply: gift card ****1234"});
+
+    server.reset();
+    replies({{c.voidCode, {reply({{"CmdStatus", "Approved"}, {"RefNo", "V1"}})}}});
+    Run retry = runAs("RetryPass", [] { RetryQueuedCardTransactions(); }, "");
+    ASSERT_EQ(retry.result.status, 0) << retry.result.failure << retry.trace();
+    ASSERT_EQ(requests().size(), 1u);
+    const nlohmann::json voided = requests()[0]["values"];
+    EXPECT_EQ(voided["TranCode"], c.voidCode);
+    EXPECT_EQ(voided["RefNo"], "7");
+    EXPECT_EQ(voided["InvoiceNo"], "7");
+    EXPECT_EQ(voided["Purchase"], "25.00");
+    EXPECT_TRUE(unansweredGiftLoads().empty()) << "the reversal went through";
+  }
+}
+
+// A reversal the processor refuses of what had no reply is ended and told:
+// the processor took no such charge or load. A refused reversal of a
+// charge that was answered stays queued, as before.
+TEST_F(ProcessCardTransactionTest, ARefusedReversalOfWhatHadNoReplyEndsAndIsTold) {
+  replies({{"Sale", {std::string("{no reply}")}}, {"Issue", {std::string("{no reply}")}}});
+  Run charged = run("ProcessCardTransaction", 0,
+                    request("Credit Card", "Sale", "10.00", "global GLO:CARDNUMBER \"4111111111111111\"\n") +
+                        "answer 1\n");
+  ASSERT_EQ(charged.result.status, 0) << charged.result.failure << charged.trace();
+  Run loaded = run("ProcessCardTransaction", 0,
+                   request("Gift Card", "Issue", "25.00", "global GLO:CARDNUMBER \"6006491234\"\n") + "answer 1\n");
+  ASSERT_EQ(loaded.result.status, 0) << loaded.result.failure << loaded.trace();
+  ASSERT_EQ(unansweredCharges(), std::vector<std::string>{"Sale 10.00 ****1111"});
+  ASSERT_EQ(unansweredGiftLoads().size(), 1u);
+  std::string failure;
+  CSAUTHBRecord answered{};
+  answered.CREDITCARDSYSTEM = 1;
+  answered.TRANTYPE = "Credit";
+  answered.TRANCODE = "Sale";
+  answered.AMOUNT = *Decimal::parse("30.00");
+  answered.REFNO = "R30";
+  answered.AUTHCODE = "A30";
+  answered.CARDNO = "****4444";
+  ASSERT_TRUE(QueueUnansweredCharge(answered, failure)) << failure;
+  // Queued as an ordinary reversal: the mark of no reply is taken off.
+  OPEN(CSAUTHB);
+  SET(CSAUTHB);
+  for (NEXT(CSAUTHB); ERRORCODE() == 0; NEXT(CSAUTHB)) {
+    if (CLIP(CSAB.REFNO.view()) != "R30") continue;
+    CSAB.RESULTMESSAGE = "AP";
+    PUT(CSAUTHB);
+  }
+  CLOSE(CSAUTHB);
+
+  server.reset();
+  const std::string refused = reply({{"CmdStatus", "Declined"}, {"TextResponse", "NO SUCH TRANSACTION"}});
+  replies({{"VoidSale", {refused}}, {"VoidIssue", {refused}}});
+  Run retry = runAs("RetryPass", [] { RetryQueuedCardTransactions(); },
+                    "expect message \"The card processor refused to reverse 2 card transactions that had no reply:|"
+                    "  a load of 25.00 on the gift card ending 1234, sent \"\nanswer 1\n");
+  ASSERT_EQ(retry.result.status, 0) << retry.result.failure << retry.trace();
+  ASSERT_EQ(retry.messages().size(), 1u);
+  EXPECT_NE(retry.messages()[0].find("  a charge of 10.00 to the card ending 1111, sent "), std::string::npos)
+      << retry.messages()[0];
+  EXPECT_NE(retry.messages()[0].find("The reversals are no longer queued."), std::string::npos) << retry.messages()[0];
+  EXPECT_TRUE(unansweredCharges().empty());
+  EXPECT_TRUE(unansweredGiftLoads().empty());
+  int stillOwed = 0;
+  OPEN(CSAUTHB);
+  SET(CSAUTHB);
+  for (NEXT(CSAUTHB); ERRORCODE() == 0; NEXT(CSAUTHB)) stillOwed += CLIP(CSAB.REFNO.view()) == "R30";
+  CLOSE(CSAUTHB);
+  EXPECT_EQ(stillOwed, 1) << "a refused reversal of an answered charge stays queued";
 }
 
 // No host of the pair answers: nothing is sent and the user is told.

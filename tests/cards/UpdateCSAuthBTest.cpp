@@ -136,6 +136,45 @@ expect closed 1
   EXPECT_EQ(rows[0].entry, "Keyed");
 }
 
+// A refund to the card whose reply never comes (the connection dropped,
+// or held past the two seconds' wait) may have been paid out: the form
+// tells the cashier so, the refund waits under the holder to be reversed
+// and the invoice gets no row; sent again from the same form it is the
+// invoice's one refund.
+TEST_F(UpdateCSAuthBTest, ARefundWithNoReplyIsToldAndSendingItAgainRefundsOnce) {
+  setting("CardServerReplySeconds", "2");
+  for (const char* noReply : {"{no reply}", "{silent}"}) {
+    SCOPED_TRACE(noReply);
+    OPEN(CSAUTHB);
+    EMPTY(CSAUTHB);
+    CLOSE(CSAUTHB);
+    server.reset();
+    replies({{"Return", {std::string(noReply), approved("R3")}}});
+    Run r = run("TestInvoiceCardButton", 1, asked("-25.00", "-25.00") + R"(window "Adding a Payment"
+type ?MOD:CardNumber "4111111111111111"
+type ?MOD:ExpirationMonth "12"
+type ?MOD:ExpirationYear "27"
+press ?OK
+expect message "The card ending 1111 may have been refunded 25.00.|The refund is recorded and its reversal will be sent automatically"
+answer 1
+press ?OK
+expect message "Returned 25.00 to Credit Card."
+answer 1
+expect closed 1
+)");
+    ASSERT_EQ(r.result.status, 0) << r.result.failure << r.trace();
+    ASSERT_EQ(requests().size(), 2u);
+    std::vector<Row> rows = invoiceAuthorisations();
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].refNo, "R3");
+    EXPECT_EQ(rows[0].amount, "-25.00");
+    std::vector<std::string> owed;
+    for (const Row& row : authorisations())
+      if (row.invoice == 0) owed.push_back(row.tranCode + " " + row.amount);
+    EXPECT_EQ(owed, std::vector<std::string>{"Return -25.00"}) << "the first refund waits to be reversed";
+  }
+}
+
 // Without a receivables caller the amount is keyed: a refund limit takes
 // amounts up to it and refuses more; the keypad keys cents.
 TEST_F(UpdateCSAuthBTest, TheRefundLimitAndTheKeypad) {

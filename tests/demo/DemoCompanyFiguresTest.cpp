@@ -31,12 +31,14 @@
 #include "platform/dictionary/ARTCODE.h"
 #include "platform/dictionary/CSAUTHB.h"
 #include "platform/dictionary/CSHEADER.h"
+#include "platform/dictionary/JCCOH.h"
 #include "platform/dictionary/JCHEADER.h"
 #include "platform/dictionary/JCPHASE.h"
 #include "platform/dictionary/SYSTEMS.h"
 #include "platform/runtime/Strings.h"
 #include "receivables/CustomerBalance.h"
 #include "receivables/InvoiceAmounts.h"
+#include "receivables/JobStatusFigures.h"
 #include "receivables/PayStatus.h"
 #include "receivables/PostedReceiptAmounts.h"
 #include "receivables/ProgressBilling.h"
@@ -347,6 +349,29 @@ TEST_F(DemoCompanyFigures, EveryDrawJobsLinesHoldWhatItsPostedDrawBillingsDo) {
       faults.push_back("job " + job + ": its lines billed " + money(lines.billed) + " holding " +
                        money(lines.retentionHeld) + ", its posted draw billings " + money(s.billed) + " holding " +
                        money(s.retentionHeld));
+  }
+  EXPECT_TRUE(faults.empty()) << listed(faults);
+}
+
+// A draw job shows in the job status report what its draw list shows: its
+// billed to date is what its posted invoices bill, and its approved change
+// orders bring its original contract to its current one.
+TEST_F(DemoCompanyFigures, EveryDrawJobsStatusAgreesWithItsDrawList) {
+  std::map<std::string, JobStatusTotals> status;
+  for (const ARINVRecord& invoice : invoices) status[clipped(invoice.JobID.view())].billed += JobStatusBilledAmount(invoice);
+  for (const JCCOHRecord& order : rowsOf(JCCOH, JCCO))
+    status[clipped(order.JobID.view())].addChangeOrder(order.STATUS.view(), order.APPROVEDAMT);
+  std::vector<std::string> faults;
+  for (const JCHEADERRecord& job : jobs) {
+    if (clipped(job.BillingType.view()) != "A") continue;
+    const std::string id = clipped(job.JobID.view());
+    const JobStatusTotals& s = status[id];
+    if (Decimal(job.Billed) != s.billed)
+      faults.push_back("job " + id + ": billed to date " + money(job.Billed) + ", its invoices " + money(s.billed));
+    if (Decimal(job.OriginalContract) + s.approvedChangeOrders != Decimal(job.CurrentContract))
+      faults.push_back("job " + id + ": contract " + money(job.OriginalContract) + " with " +
+                       money(s.approvedChangeOrders) + " of approved change orders, current contract " +
+                       money(job.CurrentContract));
   }
   EXPECT_TRUE(faults.empty()) << listed(faults);
 }

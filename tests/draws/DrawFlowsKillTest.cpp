@@ -11,14 +11,15 @@ namespace {
 using testsupport::MoneyFlow;
 
 // The demo's draw of job 102400 (Willowbrook Clinic) billed into invoice
-// batch 23 and posted to the job's history.
+// batch 24 (23 repeats, and a draw billing cannot go into a repeating
+// batch) and posted to the job's history.
 MoneyFlow drawBilling() {
   MoneyFlow flow;
   flow.name = "draw billing";
   flow.run = {"UpdateAIA",
               "fetch JCHEADER KEYJOBID \"102400\"\nwindow \"Contractor Draw Request\"\npress ?PROGRESSBILLING\n"
               "expect message \"Do you wish to create this Accounts Receivable billing?\"\nanswer 1\n"
-              "window \"Create an A/R Invoice from a Draw Request\"\ntype ?MOD:BATCHID \"23\"\nselect ?AIABILLTYPE 1\n"
+              "window \"Create an A/R Invoice from a Draw Request\"\ntype ?MOD:BATCHID \"24\"\nselect ?AIABILLTYPE 1\n"
               "press ?OKBUTTON\nexpect message \"has been created in\"\nanswer 1\n"
               "expect message \"The billing has been completed successfully\"\nanswer 1\n"
               "window \"Contractor Draw Request\"\npress ?CANCEL\n",

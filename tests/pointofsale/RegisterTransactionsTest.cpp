@@ -6,6 +6,7 @@
 // from the copy taken before posting, and the register form.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -23,6 +24,7 @@
 #include "platform/dictionary/CSHEADER.h"
 #include "platform/dictionary/INITEM.h"
 #include "platform/dictionary/INMASTER.h"
+#include "platform/dictionary/INPURCH.h"
 #include "platform/dictionary/NETUSER.h"
 #include "platform/dictionary/SYSTEMS.h"
 #include "platform/dictionary/USERFILE.h"
@@ -35,6 +37,7 @@
 #include "siblings/PostingEngine.h"
 #include "tests/siblings/MiscWindowsSupport.h"
 #include "tests/support/Money.h"
+#include "tests/support/ReportDumps.h"
 
 namespace kv::testing {
 namespace RegisterTransactionsTestInternal {
@@ -365,6 +368,46 @@ expect closed 1
   EXPECT_TRUE(log.back().ends_with("Posted Registers 1, 2")) << log.back();
 }
 
+// A heat pump sold at register 2 (line 8) holds its unit by serial number:
+// posted, the unit is sold, while the units an invoice line of the same
+// number holds stay the invoice's.
+TEST_F(RegisterTransactions, PostingSellsTheSerialUnitsItsSaleLinesHeld) {
+  addSale({.id = 5006, .registerId = 2, .total = "2650.00", .cash = "2650.00"});
+  addLine(8, 5006, "HP-3T-16", 1, "2650.00");
+  OPEN(INPURCH);
+  SET(INPURCH);
+  for (NEXT(INPURCH); ERRORCODE() == 0; NEXT(INPURCH)) {
+    if (CLIP(INPU.SerialNo.view()) != "HP16-2304-11872") continue;
+    INPU.Quantity = Decimal(1);
+    INPU.Status = "C";
+    INPU.DetailID = 8;
+    PUT(INPURCH);
+    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+  }
+  CLOSE(INPURCH);
+  Run r = list(R"(select ?REGISTERLIST 2
+press ?TAG
+press ?POST
+expect field ?LOC:POSTINGRESULT "Posted 2 sales totalling 2,675.00."
+press ?CLOSE
+expect closed 1
+)");
+  ASSERT_EQ(r.result.status, 0) << r.result.failure;
+  std::vector<std::string> units;
+  eachRecord(INPURCH, [&] {
+    if (CLIP(INPU.ItemID.view()) != "HP-3T-16") return;
+    units.push_back(CLIP(INPU.SerialNo.view()) + " held " + Decimal(INPU.Quantity).normalized().toString() + " used " +
+                    Decimal(INPU.QuantityUsed).normalized().toString() + " [" + CLIP(INPU.Status.view()) + "] line " +
+                    std::to_string(INPU.DetailID));
+  });
+  std::sort(units.begin(), units.end());
+  EXPECT_EQ(units, (std::vector<std::string>{"HP16-2304-11872 held 0 used 1 [] line 0",
+                                             "HP16-2304-11873 held 0 used 0 [] line 0",
+                                             "HP16-2305-12040 held 0 used 0 [] line 0",
+                                             "HP16-2306-12211 held 1 used 0 [I] line 8",
+                                             "HP16-2306-12212 held 1 used 0 [I] line 8"}));
+}
+
 // A new sale after posting is numbered above the posted ones: the unposted
 // file no longer holds them.
 TEST_F(RegisterTransactions, ANewSaleAfterPostingTakesANumberAboveThePostedSales) {
@@ -480,6 +523,50 @@ press ?CLOSE
 expect closed 1
 )");
   ASSERT_EQ(again.result.status, 0) << again.result.failure;
+}
+
+// An exchange at register 1 (a filter back, a cleaner of the same price
+// out) is a sale of 0.00: the drawer summary, the proof listing and the
+// posting notice all count it, beside sales A and B, as the third sale of
+// the drawer; the proof lists no sale of 0.00 and says it counts them.
+TEST_F(RegisterTransactions, AnExchangeOfNothingIsCountedAlikeByTheSummaryTheProofAndThePosting) {
+  addSale({.id = 5008, .registerId = 1, .total = "0"});
+  addLine(18, 5008, "FILTER-2020", -1, "-10.00");
+  addLine(19, 5008, "COIL-CLEAN", 1, "10.00");
+  CurrentSaleHandOver().CurrentSaleRecordID = 0;
+  Run summary = run("ViewCashDrawer", 0, R"(fetch CSBATCH KEYBATCHID "1"
+window "Cash Drawer Summary"
+expect field ?LOC:SaleCount "3"
+expect field ?LOC:GrossSales "70.73"
+expect field ?LOC:AverageSale "23.58"
+expect field ?DrawerCountNote "Number of Sales counts every sale, those of 0.00 too."
+press ?Close
+)");
+  ASSERT_EQ(summary.result.status, 0) << summary.result.failure;
+
+  Run proofAndPost = list(R"(select ?REGISTERLIST 1
+press ?TAG
+press ?PROOFLIST
+preview close
+press ?POST
+expect field ?LOC:POSTINGRESULT "Posted 3 sales totalling 70.73."
+press ?CLOSE
+expect closed 1
+)");
+  ASSERT_EQ(proofAndPost.result.status, 0) << proofAndPost.result.failure;
+  std::vector<std::string> pageFiles;
+  for (const std::filesystem::path& page : proofAndPost.pages) pageFiles.push_back(page.string());
+  const std::string proof = pageDumpOf(pageFiles);
+  EXPECT_NE(proof.find("Number of Sales: [4850] 3"), std::string::npos) << proof;
+  EXPECT_NE(proof.find("Total Sales: [8150] 70.73"), std::string::npos) << proof;
+  EXPECT_NE(proof.find("Number of Sales counts every sale; a sale of 0.00 is counted but not listed."),
+            std::string::npos)
+      << proof;
+  EXPECT_EQ(proof.find("Totals for Invoice # [1600] 5008"), std::string::npos) << "a sale of 0.00 is not listed\n"
+                                                                               << proof;
+  int postedSales = 0;
+  eachRecord(CSHEADER, [&] { postedSales += CSH.RECORDID >= 5001 && CSH.RECORDID <= 5008 && !IsDrawerRow(CSH); });
+  EXPECT_EQ(postedSales, 3) << "the posted files hold the sales the notice counts";
 }
 
 // ---- tags and the proof listing ----

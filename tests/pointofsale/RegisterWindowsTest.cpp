@@ -395,6 +395,33 @@ expect closed 1
   EXPECT_EQ(invoiceHold.detail, 41u);
 }
 
+// A unit already sold by a posted sale or invoice is neither offered nor
+// touched.
+TEST_F(SerialUnits, AUnitAlreadySoldIsNotOffered) {
+  CLEAR(INPURCH);
+  INPU.RecordID = 906;
+  INPU.ItemID = "SER-TEST";
+  INPU.LocationID = "MAIN";
+  INPU.BinID = "B-01";
+  INPU.SerialNo = "SN15";
+  INPU.QuantityUsed = Decimal(1);
+  add(INPURCH);
+  Run r = run("SerialLineProbe", 0, R"(window "Select Serial Number"
+expect rows ?SERIALLIST 3
+expect row ?SERIALLIST 1 "SN1"
+expect row ?SERIALLIST 3 "SN3"
+select ?SERIALLIST 1
+press ?TAG
+select ?SERIALLIST 2
+press ?TAG
+press ?OK
+expect closed 1
+)");
+  EXPECT_EQ(r.result.status, 0) << r.result.failure;
+  EXPECT_EQ(unit(906).status, "");
+  EXPECT_EQ(unit(906).quantity, "0");
+}
+
 // Opened again, the line's units show tagged; one untagged is let go, and
 // the line then holds the other alone (quantity 1 is asked by the caller).
 TEST_F(SerialUnits, AnUntaggedUnitOfTheLineIsLetGoAndCancelWritesNothing) {

@@ -24,8 +24,40 @@ TEST(DrawBilling, RetainageWithTheSignOfTheLineIsWithheldAndAgainstItReleased) {
   EXPECT_EQ(sums.withheld, money("2050.0000"));
   EXPECT_EQ(sums.released, money("2000.00"));
   EXPECT_EQ(DrawBillingRetention(sums), money("2050.00"));
-  EXPECT_TRUE(DrawRetainageWithheld(money("0"), money("0")));
-  EXPECT_FALSE(DrawRetainageWithheld(money("-500.00"), money("50.0000")));
+  EXPECT_TRUE(DrawRetainageWithheld(money("0"), money("0"), money("0")));
+  EXPECT_FALSE(DrawRetainageWithheld(money("-500.00"), money("0"), money("50.0000")));
+}
+
+// A line corrected downward holds back less: its negative retainage goes
+// with its negative work, and the invoice's retention is what its lines
+// withhold, so that the invoice is the application's payment due plus it.
+TEST(DrawBilling, ALineCorrectedDownwardWithholdsLessAndReleasesNothing) {
+  struct Case {
+    const char* contract;
+    const char* work;
+    const char* retainage;
+    bool withheld, released;
+  };
+  const Case cases[] = {
+      {"40000.00", "-1000.00", "-100.0000", true, false},  // corrected downward
+      {"40000.00", "0", "-400.0000", false, true},         // a release
+      {"40000.00", "1000.00", "-50.0000", false, true},    // a release beside new work
+      {"-2000.00", "500.00", "50.0000", true, false},      // a deduction corrected upward
+      {"-2000.00", "0", "50.0000", false, true},
+      {"40000.00", "0", "0", true, false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(DrawRetainageWithheld(money(c.contract), money(c.work), money(c.retainage)), c.withheld)
+        << c.contract << " " << c.work << " " << c.retainage;
+    EXPECT_EQ(DrawRetainageReleased(money(c.contract), money(c.work), money(c.retainage)), c.released)
+        << c.contract << " " << c.work << " " << c.retainage;
+  }
+  DrawBillingSums sums;
+  AddDrawLineToBilling(sums, money("40000.00"), money("-1000.00"), money("0"), money("-100.0000"));
+  AddDrawLineToBilling(sums, money("60000.00"), money("12000.00"), money("0"), money("1200.0000"));
+  EXPECT_EQ(sums.billed, money("11000.00"));
+  EXPECT_EQ(DrawBillingRetention(sums), money("1100.00"));
+  EXPECT_EQ(sums.released, Decimal());
 }
 
 TEST(DrawBilling, ALineItemLineCountsItsStoredMaterialInItsAmountNotItsPercents) {

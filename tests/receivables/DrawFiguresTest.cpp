@@ -312,6 +312,49 @@ TEST(DrawFormSheet, TotalsTheDemoApplicationAndItsPercents) {
   EXPECT_EQ(totals.percentRetained, money("10.00"));
 }
 
+// The totals of a long draw come from the sums of its lines' figures: they
+// are the totals its rows add up to, on either kind of job.
+TEST(DrawFormSheet, TheSumsOfTheLinesGiveTheTotalsTheirRowsAddUpTo) {
+  using testsupport::money;
+  struct Row {
+    DrawLineAmounts line;
+    const char* original;
+    const char* changeOrders;  // carried inside the line
+  };
+  const Row rows[] = {
+      {line("40000.00", "30000.00", "6000.00", "0", "3000", "600", "27000.00"), "38000.00", "2000.00"},
+      {line("60000.00", "15000.00", "9000.00", "4000.00", "1500", "1300", "13500.00"), "60000.00", "0"},
+      {line("8000.00", "0", "-400.00", "100.00", "0", "-30", "0"), "0", "0"},
+  };
+  for (bool inPhases : {false, true}) {
+    DrawFormTotals byRow;
+    DrawFormColumnSums sums;
+    Decimal changeOrders;
+    for (const Row& r : rows) {
+      const Decimal original = money(r.original), changes = inPhases ? money(r.changeOrders) : Decimal();
+      AddDrawFormRow(byRow, r.line, original, changes, inPhases ? original + changes : r.line.contractAmount);
+      sums.originalContract += original;
+      sums.contractAmount += r.line.contractAmount;
+      sums.priorBilled += r.line.priorBilled;
+      sums.currentBilled += r.line.currentBilled;
+      sums.currentStored += r.line.currentStored;
+      sums.priorRetainage += r.line.priorRetainage;
+      sums.currentRetainage += r.line.currentRetainage;
+      sums.priorAmountDue += r.line.priorAmountDue;
+      changeOrders += changes;
+    }
+    FinishDrawFormTotals(byRow);
+    const DrawFormTotals bySums = DrawFormTotalsOfSums(sums, changeOrders, inPhases);
+    const Decimal DrawFormTotals::*totals[] = {
+        &DrawFormTotals::originalContract, &DrawFormTotals::changeOrders,  &DrawFormTotals::contractAmount,
+        &DrawFormTotals::priorBilled,      &DrawFormTotals::currentBilled, &DrawFormTotals::storedMaterial,
+        &DrawFormTotals::billedToDate,     &DrawFormTotals::balance,       &DrawFormTotals::retainage,
+        &DrawFormTotals::previousBilled,   &DrawFormTotals::percentBilled, &DrawFormTotals::percentRetained};
+    for (std::size_t i = 0; i < std::size(totals); ++i)
+      EXPECT_EQ(bySums.*totals[i], byRow.*totals[i]) << "total " << i << (inPhases ? " in phases" : "");
+  }
+}
+
 TEST(DrawFormSheet, ChangeOrdersInsideTheLinesAddToTheCurrentContract) {
   using testsupport::money;
   DrawFormTotals totals;
@@ -326,6 +369,31 @@ TEST(DrawFormSheet, ChangeOrdersInsideTheLinesAddToTheCurrentContract) {
   FinishDrawFormTotals(empty);
   EXPECT_EQ(empty.percentBilled, money("0"));
   EXPECT_EQ(empty.percentRetained, money("0"));
+}
+
+}  // namespace
+}  // namespace kv::testing
+
+namespace kv::testing {
+namespace {
+
+// A percent too large for its field is kept at the field's limit with its
+// sign; one that fits is kept to the field's places.
+TEST(DrawPercentInField, KeepsAPercentTheFieldCannotHoldAtItsLimit) {
+  struct Case {
+    const char* percent;
+    int digits, places;
+    const char* kept;
+  };
+  const Case cases[] = {
+      {"1500.00", 5, 2, "999.99"},  {"-1500.00", 5, 2, "-999.99"}, {"999.994", 5, 2, "999.99"},
+      {"999.995", 5, 2, "999.99"},  {"45.678", 5, 2, "45.68"},     {"0", 5, 2, "0.00"},
+      {"150000.0", 5, 1, "9999.9"}, {"1500.0", 5, 1, "1500.0"},    {"123456.789", 7, 2, "99999.99"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(DrawPercentInField(testsupport::money(c.percent), c.digits, c.places).toString(c.places), c.kept)
+        << c.percent << " in " << c.digits << "," << c.places;
+  }
 }
 
 }  // namespace

@@ -127,6 +127,27 @@ TEST(InvoiceGross, AddsTheTaxesOfAProgressBillingAlone) {
   }
 }
 
+// What posting an invoice adds to its job's billed to date: 100.00 with 15.00
+// of taxes, which a progress billing keeps outside its amount and the other
+// kinds inside it; a retention billing adds nothing.
+TEST(JobBilledByInvoice, IsTheAmountBeforeTaxesOrWithThemAsTheJobCountsThem) {
+  const Decimal taxes[5] = {money("10.00"), money("5.00"), money("0"), money("0"), money("0")};
+  const struct {
+    InvoiceType type;
+    const char* amount;
+    const char* withoutTaxes;
+    const char* withTaxes;
+  } kinds[] = {{InvoiceType::Trade, "115.00", "100.00", "115.00"},
+               {InvoiceType::TimeAndMaterial, "115.00", "100.00", "115.00"},
+               {InvoiceType::ProgressBilling, "100.00", "100.00", "115.00"},
+               {InvoiceType::RetentionBilling, "100.00", "0", "0"}};
+  for (const auto& kind : kinds) {
+    const BYTE type = static_cast<BYTE>(kind.type);
+    EXPECT_EQ(JobBilledByInvoice(type, money(kind.amount), taxes, false), money(kind.withoutTaxes)) << int(type);
+    EXPECT_EQ(JobBilledByInvoice(type, money(kind.amount), taxes, true), money(kind.withTaxes)) << int(type);
+  }
+}
+
 // The job billings are the progress and retention billings; a type byte
 // numbered after them counts with them only by its order.
 TEST(InvoiceTypeByte, NamesTheJobBillingsAndTheKindsFromTheProgressBillingOn) {

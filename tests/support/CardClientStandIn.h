@@ -3,7 +3,8 @@
 // vector (one JSON list a line, in "argv.log" beside it), writes the result
 // file that its "-ac:" switch names with the lines of "plan.json" (NOTE1
 // echoing "-af:" unless the plan says otherwise) and exits with the plan's
-// code.
+// code. A plan without a result writes no file at all: the client took the
+// request and no reply came back.
 #pragma once
 
 #include <sys/stat.h>
@@ -21,6 +22,12 @@ namespace kv::testsupport {
 inline void PlanCardClient(const std::filesystem::path& folder, int exitCode, const std::vector<std::string>& lines,
                            const std::string& note1 = "echo") {
   std::ofstream(folder / "plan.json") << nlohmann::json{{"exit", exitCode}, {"lines", lines}, {"note1", note1}};
+}
+
+// The client's next runs leave no result file and exit with `exitCode`.
+inline void PlanCardClientNoReply(const std::filesystem::path& folder, int exitCode) {
+  std::ofstream(folder / "plan.json") << nlohmann::json{
+      {"exit", exitCode}, {"lines", nlohmann::json::array()}, {"note1", ""}, {"result", false}};
 }
 
 // The argument vectors the client was run with, program name left out.
@@ -45,7 +52,7 @@ with open(os.path.join(here, "plan.json")) as f:
     plan = json.load(f)
 switches = {a[:4]: a[4:] for a in sys.argv[1:]}
 out = switches.get("-ac:")
-if out:
+if out and plan.get("result", True):
     with open(out, "w") as result:
         if plan["note1"] == "echo":
             result.write("NOTE1: " + switches.get("-af:", "") + "\n")

@@ -17,7 +17,9 @@ n-th request of a TranCode gets the n-th reply, the last one again after
 that, counting afresh whenever the answers change or FOLDER/counts.json,
 where the counts are kept, is removed. A TranCode without replies gets an
 empty body. The reply "{no reply}" takes the request and closes the
-connection without answering, as a processor that never replies.
+connection without answering, as a processor that never replies; the
+reply "{silent}" takes the request and answers nothing until the client
+gives up waiting and hangs up.
 """
 import http.server
 import json
@@ -27,7 +29,7 @@ import xml.etree.ElementTree as ElementTree
 
 sys.dont_write_bytecode = True  # nothing written into the source tree
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from https_test_server import make_server_certificate, serve  # noqa: E402
+from https_test_server import SILENT, hold_silently, make_server_certificate, serve  # noqa: E402
 
 
 class Handler(http.server.BaseHTTPRequestHandler):
@@ -78,6 +80,9 @@ class Handler(http.server.BaseHTTPRequestHandler):
             with open(os.path.join(self.folder, "requests.log"), "a") as log:
                 log.write(json.dumps({"text": body, "elements": elements, "values": values}) + "\n")
             reply = self.reply_for(values.get("TranCode", ""))
+        if reply == SILENT:
+            hold_silently(self)
+            return
         if reply == "{no reply}":
             self.close_connection = True
             return

@@ -18,12 +18,16 @@ request's name (the XML root; "GET <path>" or "POST <path>" otherwise) to a
 list of answers; the n-th request of a name gets the n-th answer, the last
 one again after that (counted in FOLDER/counts.json, afresh whenever the
 answers change or the file is removed). An answer is a text (status 200),
-or {"status": N, "body": TEXT, "location": URL, "type": CONTENT-TYPE}.
+or {"status": N, "body": TEXT, "location": URL, "type": CONTENT-TYPE}; the
+text "{no reply}" takes the request and closes the connection without
+answering, as a gateway that never replies; the text "{silent}" takes
+the request and answers nothing until the client gives up waiting.
 
 The hosted payment page: a GET of "/?TransactionSetupID=..." answers with a
 redirect to the entry "hosted" of the answers, in which "{return}" stands
 for the ReturnURL of the last TransactionSetup and "{loopback}" for that
-address's scheme, host and port.
+address's scheme, host and port. The entry "{no reply}" or "{silent}" answers the
+page as any other request, so that it never comes back.
 """
 import http.server
 import json
@@ -35,7 +39,7 @@ import xml.etree.ElementTree as ElementTree
 
 sys.dont_write_bytecode = True  # nothing written into the source tree
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from https_test_server import make_server_certificate, serve  # noqa: E402
+from https_test_server import SILENT, hold_silently, make_server_certificate, serve  # noqa: E402
 
 HOSTS = ["transaction.test", "transaction-cert.test", "services.test", "services-cert.test",
          "reporting.test", "page.test", "page-cert.test", "portal.test", "json.test", "oauth.test",
@@ -85,6 +89,12 @@ class Handler(http.server.BaseHTTPRequestHandler):
                 "headers": {k: v for k, v in self.headers.items()}, "body": body}
 
     def send(self, answer):
+        if answer == SILENT:
+            hold_silently(self)
+            return
+        if answer == "{no reply}":
+            self.close_connection = True
+            return
         if isinstance(answer, str):
             answer = {"body": answer}
         content = answer.get("body", "").encode("utf-8")
@@ -110,6 +120,9 @@ class Handler(http.server.BaseHTTPRequestHandler):
                 back = ""
             parts = urllib.parse.urlparse(back)
             target = answers.get("hosted", "{return}")
+            if target in ("{no reply}", SILENT):
+                self.send(target)
+                return
             target = target.replace("{return}", back).replace("{loopback}", parts.scheme + "://" + parts.netloc)
             self.send({"status": 302, "location": target, "body": ""})
             return

@@ -18,8 +18,11 @@ answer, the last one again after that (counted in FOLDER/counts.json,
 afresh whenever the answers change or the file is removed). An answer is a
 map: "LoadSetup" (default "-1") and "Result" (default "0") are the
 control's return values, the other entries its results fields; or
-{"status": N} for an HTTP failure. A method without answers gets the
-setup loaded and the transaction not approved.
+{"status": N} for an HTTP failure; or the text "{no reply}", which takes
+the request and closes the connection without answering, as a server
+that never replies; or "{silent}", which takes the request and answers
+nothing until the client gives up waiting. A method without answers gets the setup loaded and
+the transaction not approved.
 """
 import http.server
 import json
@@ -30,7 +33,7 @@ from xml.sax.saxutils import escape
 
 sys.dont_write_bytecode = True  # nothing written into the source tree
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from https_test_server import make_server_certificate, serve  # noqa: E402
+from https_test_server import SILENT, hold_silently, make_server_certificate, serve  # noqa: E402
 
 
 class Handler(http.server.BaseHTTPRequestHandler):
@@ -86,6 +89,12 @@ class Handler(http.server.BaseHTTPRequestHandler):
         with open(self.path_of("requests.log"), "a") as log:
             log.write(json.dumps(entry) + "\n")
         answer = self.answer_for(entry["method"])
+        if answer == SILENT:
+            hold_silently(self)
+            return
+        if answer == "{no reply}":
+            self.close_connection = True
+            return
         if "status" in answer:
             self.send(answer["status"], "")
             return

@@ -55,6 +55,22 @@ def end_with_parent():
     threading.Thread(target=watch, daemon=True).start()
 
 
+SILENT = "{silent}"
+
+
+def hold_silently(handler):
+    """Keeps the request HANDLER read and answers nothing until the client
+    hangs up (a processor that took the request and never replies, for the
+    client's own wait to end), two minutes at the most."""
+    handler.connection.settimeout(120)
+    try:
+        while handler.connection.recv(1024):
+            pass
+    except OSError:
+        pass
+    handler.close_connection = True
+
+
 def serve(folder, handler):
     """Serves HANDLER (its class attribute `folder` set to FOLDER) with TLS
     on a free port of 127.0.0.1, with the certificate made in FOLDER, until

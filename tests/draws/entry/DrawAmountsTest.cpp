@@ -107,7 +107,7 @@ window "Contractor Draw Request"
 select ?CURRENTTAB 2
 select ?BROWSE:1 )S" + row + R"S(
 press ?UPDATEAMOUNTS
-window "Calculate Percent / Amount Complete"
+window "Automatic Calculation of Draw Amounts"
 )S" + choices + close + R"S(
 window "Contractor Draw Request"
 press ?CANCEL

@@ -1,5 +1,6 @@
 // "&Add Change Orders" on demo job 102400's draw form: its one approved
-// change order not yet in the draw (CO-03, 3,000.00) becomes a draw line
+// change order not yet in the draw (CO-03, 3,000.00, which the owner
+// approves here) becomes a draw line
 // after the job's last one and is marked in the draw; No changes nothing.
 // Deferring the line takes it out again and frees its change order. The
 // job is set to show change orders as lines of their own.
@@ -35,6 +36,16 @@ protected:
     PUT(JCHEADER);
     ASSERT_EQ(ERRORCODE(), 0);
     CLOSE(JCHEADER);
+    OPEN(JCCOH);
+    CLEAR(JCCOH);
+    JCCO.COID = 3;
+    GET(JCCOH, JCCOHRecord::KEYCOID);
+    ASSERT_EQ(ERRORCODE(), 0);
+    JCCO.STATUS = "Approved";
+    JCCO.APPROVEDDATE = DATE(4, 5, 2025);
+    PUT(JCCOH);
+    ASSERT_EQ(ERRORCODE(), 0);
+    CLOSE(JCCOH);
   }
 
   static BYTE inDraw(ULONG coid) {
@@ -165,8 +176,6 @@ TEST_F(DrawChangeOrdersTest, UnderAnotherStationsLockNothingIsAddedAndItIsTold) 
     OtherStation other(folder);
     other.lock();
     r = run("UpdateAIA", 2, R"S(fetch JCHEADER KEYJOBID "102400"
-expect message "their retainage was not brought up to date."
-answer 1
 window "Contractor Draw Request"
 select ?CURRENTTAB 2
 press ?CHANGEORDERS

@@ -18,15 +18,16 @@ using testsupport::money;
 
 class DrawHistoryTest : public DrawWindowsTest {
 protected:
-  // Application 3 tied to posted invoice Draw-003, application 4 to none;
-  // posted Draw-002 (a draw's), T-100 (not a draw's) and an unposted Draw-X
+  // Application 3 tied to the demo's posted invoice Draw-003, application 4
+  // to none; the demo's posted Draw-001 and Draw-002, T-100 (not a draw's)
+  // and an unposted Draw-X
   // in batch 23, none of them tied.
   void SetUp() override {
     DrawWindowsTest::SetUp();
     // The demo's history holds none.
     CREATE(JCBILLHD);
     OPEN(JCBILLHD);
-    for (const auto& [id, app, invoice] : {std::tuple{801u, 3, 90010u}, std::tuple{802u, 4, 0u}}) {
+    for (const auto& [id, app, invoice] : {std::tuple{801u, 3, 2403u}, std::tuple{802u, 4, 0u}}) {
       CLEAR(JCBILLHD);
       JCBH.BILLINGID = id;
       JCBH.JOBID = "102400";
@@ -38,9 +39,7 @@ protected:
       ASSERT_EQ(ERRORCODE(), 0) << ERROR();
     }
     CLOSE(JCBILLHD);
-    addPostedInvoices({{90010, "102400", "Draw-003", 1, "1000.00", "0", "0", DATE(1, 31, 2025)},
-                       {90011, "102400", "Draw-002", 1, "1000.00", "0", "0", DATE(1, 31, 2025)},
-                       {90012, "102400", "T-100", 0, "1000.00", "0", "0", DATE(1, 31, 2025)}});
+    addPostedInvoices({{90012, "102400", "T-100", 0, "1000.00", "0", "0", DATE(1, 31, 2025)}});
     OPEN(ARINVB);
     CLEAR(ARINVB);
     ARIB.InvoiceID = 90020;
@@ -63,6 +62,10 @@ protected:
 TEST_F(DrawHistoryTest, AttachOffersTheUntiedDrawInvoicesAndDetachUnties) {
   testsupport::RecordedRun r = run("BrowseJCBillHd", 0, R"S(fetch JCHEADER KEYJOBID "102400"
 window "Draw History for Job 102400 - Willowbrook Clinic"
+expect heading ?LIST 6 "Invoice Created from This Draw|Type"
+expect heading ?LIST 7 "Invoice Created from This Draw|Number"
+expect heading ?LIST 8 "Invoice Created from This Draw|Date"
+expect heading ?LIST 5 "Payment Due"
 expect rows ?LIST 1
 expect row ?LIST 1 "Posted invoice	Draw-003"
 check ?SHOWALL
@@ -71,12 +74,14 @@ expect row ?LIST 1 "No associated invoice"
 select ?LIST 1
 press ?ATTACH
 window "Attach an Invoice to a Historical Draw"
-expect rows ?LIST 2
+expect rows ?LIST 3
 expect row ?LIST 1 "Unposted	23	Draw-X"
 expect row ?LIST 1 "450.00"
 expect row ?LIST 2 "Posted"
-expect row ?LIST 2 "Draw-002"
-select ?LIST 2
+expect row ?LIST 2 "Draw-001"
+expect row ?LIST 3 "Posted"
+expect row ?LIST 3 "Draw-002"
+select ?LIST 3
 press ?SELECT
 window "Draw History for Job 102400 - Willowbrook Clinic"
 expect row ?LIST 1 "Posted invoice	Draw-002"
@@ -92,7 +97,7 @@ press ?CLOSE
 )S");
   ASSERT_EQ(r.result.status, 0) << r.result.failure << "\n" << r.trace();
   const JCBILLHDRecord four = snapshot(802), three = snapshot(801);
-  EXPECT_EQ(four.InvoiceID, 90011u);
+  EXPECT_EQ(four.InvoiceID, 2402u);
   EXPECT_EQ(four.INVOICEPOSTED, 1);
   EXPECT_EQ(three.InvoiceID, 0u);
   EXPECT_EQ(three.INVOICEPOSTED, 0);
@@ -114,7 +119,7 @@ press ?CLOSE
 )S");
   ASSERT_EQ(r.result.status, 0) << r.result.failure << "\n" << r.trace();
   EXPECT_EQ(snapshot(802).InvoiceID, 0u);
-  EXPECT_EQ(snapshot(801).InvoiceID, 90010u);
+  EXPECT_EQ(snapshot(801).InvoiceID, 2403u);
 }
 
 // A snapshot tied to an unposted invoice that has since left the batches

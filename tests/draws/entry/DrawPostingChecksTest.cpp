@@ -99,6 +99,15 @@ INSTANTIATE_TEST_SUITE_P(
                      [] { DrawPostingChecks::changeLine("102400", "03", [] { JCP.CURRENTBILLED = money("100000.00"); }); },
                      "expect message \"greater than the total contract amount\"\n"
                      "answer 2\n"},
+        // 47,000.00 before, 19,000.00 of work and 74,000.00 of material
+        // stored this period: 140,000.00 of the 135,000.00 scheduled.
+        PostingCheck{"OverBillingByStoredMaterial", "102400",
+                     [] {
+                       DrawPostingChecks::changeLine("102400", "03",
+                                                     [] { JCP.CURRENTSTOREDMATERIAL = money("70000.00"); });
+                     },
+                     "expect message \"greater than the total contract amount\"\n"
+                     "answer 2\n"},
         PostingCheck{"MissingInvoiceNumber", "102400",
                      [] {
                        DrawPostingChecks::changeJob("102400", [] {
@@ -140,9 +149,19 @@ INSTANTIATE_TEST_SUITE_P(
                      "answer 1\n"
                      "window \"Create an A/R Invoice from a Draw Request\"\n"
                      "press ?CANCELBUTTON\n"},
-        PostingCheck{"AnUnpostedDrawInvoiceOfTheJob", "102400", [] { addUnposted("102400", "21", 2, 1); },
+        // The demo's batch 23 repeats monthly: its posting would refuse the
+        // billing, so the billing is refused now.
+        PostingCheck{"ARepeatingBatch", "102400", [] {},
                      ToTheInvoiceWindow +
                          "type ?MOD:BATCHID \"23\"\n"
+                     "press ?OKBUTTON\n"
+                     "expect message \"Batch 23 is a repeating batch.\"\n"
+                     "answer 1\n"
+                     "window \"Create an A/R Invoice from a Draw Request\"\n"
+                     "press ?CANCELBUTTON\n"},
+        PostingCheck{"AnUnpostedDrawInvoiceOfTheJob", "102400", [] { addUnposted("102400", "21", 2, 1); },
+                     ToTheInvoiceWindow +
+                         "type ?MOD:BATCHID \"24\"\n"
                      "press ?OKBUTTON\n"
                      "expect message \"already exists for this job in Invoice Batch no. 21.\"\n"
                      "answer 1\n"

@@ -245,9 +245,11 @@ press ?CANCEL
   EXPECT_EQ(CLIP(job("102400").AppNo.view()), "4");
 }
 
-// "Mark 100%" bills what is left of each scheduled value, with retainage at
-// the line's rate (a line without a rate keeps its retainage), and leaves a
-// complete line alone.
+// "Mark 100%" bills what is left of each scheduled value beside the material
+// presently stored, with retainage at the line's rate on the work and the
+// material (a line without a rate keeps its retainage), and leaves a
+// complete line alone: no line's completed and stored to date passes its
+// scheduled value.
 TEST_F(DrawPostingTest, MarkingEveryLineCompleteBillsWhatIsLeftAtTheLinesRate) {
   changeLine("102400", "02", [] { JCP.AIARETAINAGE = 0; });
   const JCPHASERecord complete = line("102400", "CO-02");
@@ -260,12 +262,15 @@ answer 1
 press ?CANCEL
 )S");
   ASSERT_EQ(r.result.status, 0) << r.result.failure;
+  // 25,000.00 scheduled, 2,500.00 stored: 22,500.00 of work, 2,500.0000 of
+  // retainage on the 25,000.00.
   const JCPHASERecord three = line("102400", "03");
-  EXPECT_EQ(Decimal(three.CURRENTBILLED), money("25000.00"));
+  EXPECT_EQ(Decimal(three.CURRENTBILLED), money("22500.00"));
   EXPECT_EQ(Decimal(three.CURRENTRETAINAGE), money("2500.0000"));
   EXPECT_EQ(Decimal(line("102400", "01").CURRENTBILLED), money("10000.00"));
+  // 60,000.00 scheduled, 15,000.00 before, 4,000.00 stored.
   const JCPHASERecord two = line("102400", "02");
-  EXPECT_EQ(Decimal(two.CURRENTBILLED), money("45000.00"));
+  EXPECT_EQ(Decimal(two.CURRENTBILLED), money("41000.00"));
   EXPECT_EQ(Decimal(two.CURRENTRETAINAGE), money("1300.0000"));
   const JCPHASERecord untouched = line("102400", "CO-02");
   EXPECT_EQ(std::memcmp(&untouched, &complete, sizeof complete), 0);

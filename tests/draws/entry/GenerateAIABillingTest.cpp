@@ -32,7 +32,7 @@ press ?PROGRESSBILLING
 expect message "Do you wish to create this Accounts Receivable billing?"
 answer 1
 window "Create an A/R Invoice from a Draw Request"
-type ?MOD:BATCHID "23"
+type ?MOD:BATCHID "24"
 select ?AIABILLTYPE )S") + kind + R"S(
 press ?OKBUTTON
 )S" + answer;
@@ -123,7 +123,7 @@ TEST_F(GenerateAIABillingTest, FinishMakesTheProgressBillingAndPostsTheDraw) {
   // last day of the month after the invoice.
   changeJob("102400", [] { JCH.LastAppDate = DATE(2, 28, 2025); });
   setTerms(26, "D", 31);
-  testsupport::RecordedRun r = run("UpdateAIA", 2, billing("1", R"S(expect message "A billing for $25,500.00 has been created in|AR Invoice Batch number 23.|"
+  testsupport::RecordedRun r = run("UpdateAIA", 2, billing("1", R"S(expect message "A billing for $25,500.00 has been created in|AR Invoice Batch number 24.|"
 answer 1
 expect message "The billing has been completed successfully"
 answer 1
@@ -137,7 +137,7 @@ press ?CANCEL
   EXPECT_EQ(inv.TYPE, 2);
   EXPECT_EQ(inv.AIADRAW, 1);
   EXPECT_EQ(CLIP(inv.InvoiceNo.view()), "Draw-004");
-  EXPECT_EQ(CLIP(inv.BatchNo.view()), "23");
+  EXPECT_EQ(CLIP(inv.BatchNo.view()), "24");
   EXPECT_EQ(static_cast<LONG>(inv.INVOICEDATE), static_cast<LONG>(DATE(3, 31, 2025)));
   EXPECT_EQ(static_cast<LONG>(inv.DUEDATE), static_cast<LONG>(DATE(4, 30, 2025)));
   EXPECT_EQ(Decimal(inv.AMOUNT), money("25500.00"));
@@ -177,7 +177,7 @@ press ?CANCEL
   EXPECT_TRUE(linked);
   r = run("BrowseAIA", 0, R"S(
 window "Contractor Draw Job Selection"
-expect row ?BROWSE:1 1 "Willowbrook Clinic	Billing in Batch 23"
+expect row ?BROWSE:1 1 "Willowbrook Clinic	Billing in Batch 24"
 press ?CLOSE
 )S");
   EXPECT_EQ(r.result.status, 0) << r.result.failure;
@@ -417,7 +417,7 @@ press ?PROGRESSBILLING
 expect message "Do you wish to create this Accounts Receivable billing?"
 answer 1
 window "Create an A/R Invoice from a Draw Request"
-type ?MOD:BATCHID "23"
+type ?MOD:BATCHID "24"
 select ?AIABILLTYPE 1
 press ?OKBUTTON
 expect message "Getting Systems"

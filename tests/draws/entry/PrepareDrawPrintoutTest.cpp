@@ -22,6 +22,19 @@ using testsupport::money;
 
 class PrepareDrawPrintoutTest : public DrawJobTest {
 protected:
+  // The job carries its change orders inside its lines, each line's
+  // original contract its scheduled value.
+  void carryChangeOrdersInsideTheLines() {
+    fetchJob();
+    JCH.AIAChangeOrdersInPhases = 1;
+    PUT(JCHEADER);
+    for (ULONG id : {1u, 2u, 3u}) {
+      JCP = line(id);
+      JCP.ORIGINALCONTRACTAMOUNT = JCP.CONTRACTAMOUNT;
+      PUT(JCPHASE);
+    }
+  }
+
   DrawPrintout& prepare(BYTE scheduledOnly = 0) {
     fetchJob();
     DrawPrintout& d = ThisThreadDrawPrintout();
@@ -192,14 +205,7 @@ TEST_F(PrepareDrawPrintoutTest, ALineWithoutAUnitNameKeepsItsBlank) {
 }
 
 TEST_F(PrepareDrawPrintoutTest, ChangeOrdersInsideThePhasesAddToTheirLines) {
-  fetchJob();
-  JCH.AIAChangeOrdersInPhases = 1;
-  PUT(JCHEADER);
-  for (ULONG id : {1u, 2u, 3u}) {
-    JCP = line(id);
-    JCP.ORIGINALCONTRACTAMOUNT = JCP.CONTRACTAMOUNT;
-    PUT(JCPHASE);
-  }
+  carryChangeOrdersInsideTheLines();
   // CO-01 changes line 01; CO-02 is spread: 1,500.00 on line 02 and 500.00 on line 03.
   CLEAR(JCCOH);
   JCCO.COID = 1;
@@ -230,6 +236,39 @@ TEST_F(PrepareDrawPrintoutTest, ChangeOrdersInsideThePhasesAddToTheirLines) {
   EXPECT_EQ(d.MOD.NTCHGCHANGEORDER, money("10000.00"));
   EXPECT_EQ(d.MOD.CONTRACTSUMTODATE, money("135000.00"));
   EXPECT_EQ(d.MOD.COCOMPSTORETODATE, money("0"));
+}
+
+// A change order still pending is no part of its line's scheduled value, as
+// it is none of line 2: the lines' scheduled values and change orders foot
+// to lines 3 and 2, and line 3 is line 1 plus line 2.
+TEST_F(PrepareDrawPrintoutTest, APendingChangeOrderStaysOutOfItsLinesScheduledValue) {
+  carryChangeOrdersInsideTheLines();
+  // CO-01 (approved, 8,000.00) and CO-03 (pending, 3,000.00, dated within
+  // the period) both change line 01.
+  for (ULONG coid : {1u, 3u}) {
+    CLEAR(JCCOH);
+    JCCO.COID = coid;
+    GET(JCCOH, JCCOHRecord::KEYCOID);
+    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+    JCCO.PHASEID = 1;
+    if (coid == 3) {
+      JCCO.STATUS = "Pending";
+      JCCO.APPROVEDDATE = DATE(3, 20, 2025);
+    }
+    PUT(JCCOH);
+  }
+  const DrawPrintout& d = prepare();
+  EXPECT_EQ(d.PHQ[0].CHANGEORDERS, money("8000.00"));
+  EXPECT_EQ(d.PHQ[0].CONTRACTAMOUNT, money("48000.00"));
+  Decimal scheduled, changes;
+  for (const DrawPhaseRow& row : d.PHQ) {
+    scheduled += row.CONTRACTAMOUNT;
+    changes += row.CHANGEORDERS;
+  }
+  EXPECT_EQ(d.MOD.NTCHGCHANGEORDER, money("8000.00"));
+  EXPECT_EQ(changes, d.MOD.NTCHGCHANGEORDER);
+  EXPECT_EQ(scheduled, d.MOD.CONTRACTSUMTODATE);
+  EXPECT_EQ(d.MOD.CONTRACTSUMTODATE, d.MOD.ORIGINALCONTRACTSUM + d.MOD.NTCHGCHANGEORDER);
 }
 
 TEST_F(PrepareDrawPrintoutTest, UnderAnotherStationsLockNothingIsWrittenAndItIsTold) {

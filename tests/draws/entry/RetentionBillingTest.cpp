@@ -131,7 +131,7 @@ protected:
   // Releases the job's retainage on its draw form, then posts the draw into
   // the batch; `end` answers what the billing says.
   static testsupport::RecordedRun releaseAndBill(const std::string& job, const std::string& end,
-                                                 const std::string& batch = "23") {
+                                                 const std::string& batch = "24") {
     return run("UpdateAIA", 2, "fetch JCHEADER KEYJOBID \"" + job + R"S("
 window "Contractor Draw Request"
 select ?CURRENTTAB 2

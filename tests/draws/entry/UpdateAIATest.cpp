@@ -2,10 +2,18 @@
 // sheet show the application's figures, the line form changes a line from
 // the sheet, and a view, a read-only user or Cancel leave the job and its
 // lines as they were.
+#include <stdlib.h>
+
 #include <cstring>
+#include <utility>
 
 #include "DrawWindowsFixture.h"
+#include "platform/dictionary/JCBILLDET.h"
+#include "platform/dictionary/JCBILLHD.h"
+#include "platform/dictionary/JCCOD.h"
+#include "platform/dictionary/JCCOH.h"
 #include "tests/support/Money.h"
+#include "tests/support/OtherStation.h"
 
 namespace kv::testing {
 namespace {
@@ -24,7 +32,12 @@ expect field ?MOD:CONTRACTSUMTODATE "$135,000.00"
 expect field ?MOD:CURRENTPAYMENT "$22,950.00"
 expect field ?MOD:INVOICENO "Draw-004"
 select ?CURRENTTAB 2
-expect field ?CHANGEORDERS "&Add Change Orders (1)"
+expect field ?CHANGEORDERS "&Add Change Orders (0)"
+expect heading ?BROWSE:1 7 "Work Completed|Prev. App."
+expect heading ?BROWSE:1 8 "Work Completed|This App."
+expect heading ?BROWSE:1 10 "Completed|Amount"
+expect heading ?BROWSE:1 13 "Retainage|Amount"
+expect heading ?BROWSE:1 14 "Retainage|%"
 expect rows ?BROWSE:1 6
 expect row ?BROWSE:1 1 "~partialg.ico	01	Site work and foundations"
 expect row ?BROWSE:1 3 "~checkoff.ico	03"
@@ -38,6 +51,56 @@ select ?BROWSE:1 6
 expect visible ?DELETE
 select ?BROWSE:1 5
 expect hidden ?DELETE
+press ?CANCEL
+expect closed 2
+)S");
+  EXPECT_EQ(r.result.status, 0) << r.result.failure;
+}
+
+// With the change orders carried inside the lines, each row shows its
+// original contract, its change orders and their sum, and the totals under
+// the sheet are the sums of the rows: CO-01 changes line 01 by 8,000.00,
+// CO-02 is spread, 1,500.00 on line 02 and 500.00 on line 03 (the
+// change-order lines list as they stand, with no change orders inside).
+TEST_F(UpdateAIATest, ChangeOrdersInsideTheLinesShowInTheirRowsAndTotals) {
+  changeJob("102400", [] { JCH.AIAChangeOrdersInPhases = 1; });
+  OPEN(JCCOH);
+  for (auto [coid, phase] : {std::pair<ULONG, ULONG>{1, 0}, {2, JCCOHRecord::SeveralPhases}}) {
+    CLEAR(JCCOH);
+    JCCO.COID = coid;
+    GET(JCCOH, JCCOHRecord::KEYCOID);
+    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+    JCCO.PHASEID = phase != 0 ? phase : line("102400", "01").RECORDID;
+    PUT(JCCOH);
+    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+  }
+  CLOSE(JCCOH);
+  OPEN(JCCOD);
+  for (auto [phase, amount] : {std::pair<const char*, const char*>{"02", "1500.00"}, {"03", "500.00"}}) {
+    CLEAR(JCCOD);
+    JCCD.COID = 2;
+    JCCD.PHASEID = line("102400", phase).RECORDID;
+    JCCD.JobID = "102400";
+    JCCD.AMOUNT = money(amount);
+    ACCESS::JCCOD.PrimeAutoInc();
+    ADD(JCCOD);
+    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+  }
+  CLOSE(JCCOD);
+  testsupport::RecordedRun r = run("UpdateAIA", 2, std::string(Fetch102400) + R"S(
+window "Contractor Draw Request"
+select ?CURRENTTAB 2
+expect row ?BROWSE:1 1 "~partialg.ico	01	Site work and foundations	40,000.00	8,000.00	48,000.00	30,000.00	6,000.00	0.00	36,000.00	90	12,000.00	3,600.00	10	300.00	60.00	27,000.00	5,400.00"
+expect row ?BROWSE:1 2 "~partialg.ico	02	Structure and envelope	60,000.00	1,500.00	61,500.00	15,000.00	9,000.00	4,000.00	28,000.00	47	33,500.00	2,800.00	10	0.00	0.00	13,500.00	11,700.00"
+expect row ?BROWSE:1 3 "~checkoff.ico	03	Mechanical and electrical	25,000.00	500.00	25,500.00	0.00	0.00	2,500.00	2,500.00	10	23,000.00	250.00	10	0.00	0.00	0.00	2,250.00"
+expect row ?BROWSE:1 4 "~fullg.ico	04	Allowances are billed as used,	0.00	0.00	0.00	0.00	0.00	0.00	0.00	0	0.00	0.00	0	0.00	0.00	0.00	0.00"
+expect row ?BROWSE:1 5 "~fullg.ico	CO-02	Added exam room casework	2,000.00	0.00	2,000.00	2,000.00	0.00	0.00	2,000.00	100	0.00	200.00	10	0.00	0.00	1,800.00	0.00"
+expect row ?BROWSE:1 6 "~partialg.ico	CO-01	Emergency generator pad	8,000.00	0.00	8,000.00	0.00	4,000.00	0.00	4,000.00	50	4,000.00	400.00	10	0.00	0.00	0.00	3,600.00"
+expect field ?TOTALORIGINALCONTRACT "135,000.00"
+expect field ?TOTALCHANGEORDERS "10,000.00"
+expect field ?TOTALCONTRACTAMOUNT "145,000.00"
+expect field ?TOTALBILLEDTODATE "72,500.00"
+expect field ?TOTALBALANCE "72,500.00"
 press ?CANCEL
 expect closed 2
 )S");
@@ -80,6 +143,39 @@ press ?CANCEL
 )S");
   ASSERT_EQ(r.result.status, 0) << r.result.failure;
   EXPECT_EQ(Decimal(line("102400", "01").PRIORRETAINAGE), money("3000.0000"));
+}
+
+// Under another station's lock the line is left as it was and the user is
+// told; with every line at its rate opening takes no lock at all.
+TEST_F(UpdateAIATest, UnderAnotherStationsLockALineOffItsRateIsLeftAndItIsTold) {
+  CREATE(JCBILLHD);
+  CREATE(JCBILLDET);
+  const char* const script = R"S(
+window "Contractor Draw Request"
+press ?CANCEL
+)S";
+  ::setenv("KORVANE_LOCK_WAIT", "0.2", 1);
+  testsupport::RecordedRun atRate, offRate;
+  {
+    OtherStation other(folder);
+    other.lock();
+    atRate = run("UpdateAIA", 2, std::string(Fetch102400) + script);
+    other.release();
+  }
+  changeLine("102400", "01", [] { JCP.PRIORRETAINAGE = money("2999.40"); });
+  {
+    OtherStation other(folder);
+    other.lock();
+    offRate = run("UpdateAIA", 2, std::string(Fetch102400) + "expect message \"their retainage was not brought up to "
+                                                            "date.\"\nanswer 1" + script);
+    other.release();
+  }
+  ::unsetenv("KORVANE_LOCK_WAIT");
+  EXPECT_EQ(atRate.result.status, 0) << atRate.result.failure << "\n" << atRate.trace();
+  // The write that could not begin is told, and the script ran to its end.
+  EXPECT_NE(offRate.result.failure.find("their retainage was not brought up to date"), std::string::npos);
+  EXPECT_EQ(offRate.result.failure.find("script line"), std::string::npos) << offRate.result.failure;
+  EXPECT_EQ(Decimal(line("102400", "01").PRIORRETAINAGE), money("2999.4000"));
 }
 
 // What a view, a read-only user and Cancel must leave: the job and every
@@ -182,6 +278,67 @@ expect closed 2
 )S");
     EXPECT_EQ(r.result.status, 0) << request << ": " << r.result.failure;
   }
+}
+
+}  // namespace
+}  // namespace kv::testing
+
+namespace kv::testing {
+namespace {
+
+// A current retainage follows its work, stored material and rate when they
+// change, not the opening of the form or a print: 0.50 held on 5.00 of
+// stored material and a partial release of 0.75 stay as entered, both
+// within a dollar of this period's work at the rate (none).
+TEST_F(UpdateAIATest, ACurrentRetainageStaysAsEnteredWhenTheFormOpensAndPrints) {
+  changeLine("102500", "01", [] {
+    JCP.CURRENTSTOREDMATERIAL = testsupport::money("5.00");
+    JCP.CURRENTRETAINAGE = testsupport::money("0.5000");
+  });
+  changeLine("102600", "02", [] { JCP.CURRENTRETAINAGE = testsupport::money("-0.7500"); });
+  auto kept = ProcedureRegistry::instance().replace("PrintAIADraw", [] {});
+  for (const char* job : {"102500", "102600"}) {
+    testsupport::RecordedRun r = run("UpdateAIA", 2, "fetch JCHEADER KEYJOBID \"" + std::string(job) + R"S("
+window "Contractor Draw Request"
+select ?CURRENTTAB 2
+press ?PRINTAPP
+press ?CANCEL
+)S");
+    EXPECT_EQ(r.result.status, 0) << job << " " << r.result.failure << "\n" << r.trace();
+  }
+  ProcedureRegistry::instance().replace("PrintAIADraw", kept);
+  EXPECT_EQ(Decimal(line("102500", "01").CURRENTRETAINAGE).toString(4), "0.5000");
+  EXPECT_EQ(Decimal(line("102600", "02").CURRENTRETAINAGE).toString(4), "-0.7500");
+}
+
+}  // namespace
+}  // namespace kv::testing
+
+namespace kv::testing {
+namespace {
+
+// A line of a large contract retains more than ten million: the form shows
+// the line with its retainage to date, and its line form opens on it.
+TEST_F(UpdateAIATest, ALineRetainingMoreThanTenMillionOpens) {
+  changeLine("102500", "02", [] {
+    JCP.CONTRACTAMOUNT = JCP.ORIGINALCONTRACTAMOUNT = testsupport::money("150000000.00");
+    JCP.PRIORBILLED = testsupport::money("120000000.00");
+    JCP.PRIORRETAINAGE = testsupport::money("12000000.0000");
+    JCP.PRIORAMOUNTDUE = testsupport::money("108000000.00");
+  });
+  testsupport::RecordedRun r = run("UpdateAIA", 2, R"S(fetch JCHEADER KEYJOBID "102500"
+window "Contractor Draw Request"
+select ?CURRENTTAB 2
+expect row ?BROWSE:1 2 "12,000,000.00"
+select ?BROWSE:1 2
+press ?CHANGEPHASE
+window "Changing a Billing Phase"
+expect field ?RETAINAGE "12,000,000.00"
+press ?CANCEL
+window "Contractor Draw Request"
+press ?CANCEL
+)S");
+  EXPECT_EQ(r.result.status, 0) << r.result.failure << "\n" << r.trace();
 }
 
 }  // namespace

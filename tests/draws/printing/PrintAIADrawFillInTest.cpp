@@ -38,7 +38,10 @@ TEST_F(PrintAIADrawFillInTest, ContinuationSheetsFirstThenTheCoverFiguresAlone) 
   ASSERT_EQ(user.keptPages.size(), 2u);
   EXPECT_EQ(GLOBALRESPONSE, 1);
   const std::string continuation = page(dump, 1), cover = page(dump, 2);
-  for (const char* text : {"CONTINUATION SHEET", "Page 2 of 2", "36,000.00", "90.00%", "Grand Total"}) {
+  // The form's own captions over its columns.
+  for (const char* text : {"CONTINUATION SHEET", "Page 2 of 2", "36,000.00", "90.00%", "Grand Total", "[797] ITEM",
+                           "[797] NO.", "[3500] SCHEDULED", "[3500] VALUE", "[4950] WORK COMPLETED", "D OR E)",
+                           "(D+E+F)", "(IF VARIABLE"}) {
     EXPECT_TRUE(contains(continuation, text)) << text << "\n" << continuation;
   }
   for (const char* text : {"Page 1 of 2", "125,000.00", "22,950.00", "Willowbrook Clinic Trust"}) {

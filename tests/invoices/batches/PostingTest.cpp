@@ -29,12 +29,14 @@
 #include "platform/dictionary/ARINVB.h"
 #include "platform/dictionary/INITEM.h"
 #include "platform/dictionary/INMASTER.h"
+#include "platform/dictionary/INPURCH.h"
 #include "invoices/entry/CommittedQuantity.h"
 #include "platform/dictionary/NETUSER.h"
 #include "platform/dictionary/USERFILE.h"
 #include "platform/runtime/DateTime.h"
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Processes.h"
+#include "platform/runtime/Strings.h"
 #include "platform/runtime/TagQueue.h"
 #include "receivables/CustomerBalance.h"
 #include "siblings/PostingEngine.h"
@@ -327,6 +329,38 @@ TEST_F(PostingTest, PostingSellsTheStockItsInvoiceLinesHeld) {
   ASSERT_EQ(r.result.status, 0) << r.result.failure;
   EXPECT_EQ(quantities(), (std::vector<Decimal>{before[0] - Decimal(3), before[1] - Decimal(3), before[2] - Decimal(3),
                                                 before[3] - Decimal(3)}));
+}
+
+// The demo's invoice 997 holds two heat pumps by their serial numbers
+// (line 8): posted, the two units are sold (used, no longer held by any
+// line) while the heat pumps nobody held stay free.
+TEST_F(PostingTest, PostingSellsTheSerialUnitsItsInvoiceLinesHeld) {
+  const auto units = [] {
+    std::vector<std::string> rows;
+    OPEN(INPURCH);
+    SET(INPURCH);
+    for (NEXT(INPURCH); ERRORCODE() == 0; NEXT(INPURCH)) {
+      if (CLIP(INPU.ItemID.view()) != "HP-3T-16") continue;
+      rows.push_back(CLIP(INPU.SerialNo.view()) + " held " + Decimal(INPU.Quantity).normalized().toString() + " used " +
+                     Decimal(INPU.QuantityUsed).normalized().toString() + " [" + CLIP(INPU.Status.view()) + "] line " +
+                     std::to_string(INPU.DetailID));
+    }
+    CLOSE(INPURCH);
+    std::sort(rows.begin(), rows.end());
+    return rows;
+  };
+  ASSERT_EQ(units(), (std::vector<std::string>{"HP16-2304-11872 held 0 used 0 [] line 0",
+                                               "HP16-2304-11873 held 0 used 0 [] line 0",
+                                               "HP16-2305-12040 held 0 used 0 [] line 0",
+                                               "HP16-2306-12211 held 1 used 0 [I] line 8",
+                                               "HP16-2306-12212 held 1 used 0 [I] line 8"}));
+  Run r = post("");
+  ASSERT_EQ(r.result.status, 0) << r.result.failure;
+  EXPECT_EQ(units(), (std::vector<std::string>{"HP16-2304-11872 held 0 used 0 [] line 0",
+                                               "HP16-2304-11873 held 0 used 0 [] line 0",
+                                               "HP16-2305-12040 held 0 used 0 [] line 0",
+                                               "HP16-2306-12211 held 0 used 1 [] line 0",
+                                               "HP16-2306-12212 held 0 used 1 [] line 0"}));
 }
 
 // The posting number is one above the highest on file, and an invoice

@@ -61,6 +61,28 @@ expect closed 1
             "Serial Numbers: HP16-2304-11872  HP16-2304-11873  HP16-2305-12040");
 }
 
+// A unit already sold (used up by a posted document) is not offered again.
+TEST_F(SerialLine, AUnitAlreadySoldIsNotOffered) {
+  sql("UPDATE INPURCH SET QuantityUsed = 10000 WHERE RecordID = 2");
+  FormRun r = run(2, R"(global INPURCHASE "1"
+fetch ARBATCH KEYBATCHID "1"
+fetch ARINVB KEYINVOICEID "3"
+select ?SHEET1 1
+select ?LINEITEMLIST 2
+press ?INSERT:ARDETB
+window "Adding a Line Item"
+check ?ARDB:RELIEVEINVENTORY
+type ?ARDB:ITEMID:2 "HP-3T-16"
+expect rows ?SERIALLIST 2
+expect row ?SERIALLIST 1 "HP16-2304-11872"
+expect row ?SERIALLIST 2 "HP16-2305-12040"
+press ?CANCEL
+window "Changing a Trade Invoice"
+press ?CANCEL
+)");
+  ASSERT_EQ(r.status, 0) << r.err << r.trace;
+}
+
 // A line moved to another location and area lets go of the units it held
 // at the old place and holds the one tagged at the new.
 TEST_F(SerialLine, TheHoldsMoveWithTheLine) {

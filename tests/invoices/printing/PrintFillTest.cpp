@@ -82,6 +82,48 @@ TEST_F(PrintFillTest, APostedBillingPrintsTheSameFiguresAloneAndInAReprint) {
   }
 }
 
+// A billing's percents too large for the print row's fields print at
+// their limit, either way, and the print goes on: a progress billing of
+// 1,500 % (or -1,500 %) of its contract on a job whose retention held is
+// twenty times what it billed before.
+TEST_F(PrintFillTest, PercentsBeyondTheirFieldsPrintAtTheirLimit) {
+  CLEAR(JCHEADER);
+  JCH.RecordID = 1;
+  JCH.JobID = "J1";
+  JCH.CurrentContract = Decimal(1000);
+  JCH.Billed = Decimal(20000);
+  JCH.Retained = Decimal(-400000);
+  ADD(JCHEADER);
+  struct Case {
+    double percentBilled;
+    const char* currentPercent;
+  };
+  ULONG id = 1234;
+  for (Case c : {Case{1500, "999.99"}, Case{-1500, "-999.99"}, Case{55.5, "55.50"}}) {
+    SCOPED_TRACE(c.percentBilled);
+    ++id;
+    CLEAR(ARINVB);
+    ARIB.InvoiceID = id;
+    ARIB.CustomerID = 7;
+    ARIB.TYPE = 2;
+    ARIB.JobID = "J1";
+    ARIB.InvoiceNo = std::to_string(id);
+    ARIB.PERCENTBILLED = c.percentBilled;
+    ARIB.AMOUNT = Decimal(100);
+    ADD(ARINVB);
+    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+    // The one unposted invoice: its ID with a fraction that is not .00.
+    DECIMALVARIABLE = Decimal::fromScaled(static_cast<long long>(id) * 100 + 90, 2);
+    ThisThreadPrintRun().Pass = 'P';
+    EXPECT_TRUE(FillPrintRows(ThisThreadPrintRun()));
+    std::vector<ARINVPRTRecord> rows = headers();
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(Decimal(rows[0].CurrentPercentComplete).toString(), c.currentPercent);
+    EXPECT_EQ(Decimal(rows[0].PriorBillingsPercent).toString(), "999.99");
+    EXPECT_EQ(Decimal(rows[0].PriorRetentionPercent).toString(), "-999.99");
+  }
+}
+
 TEST(PrintRequestTest, ModeFractionsAndRequestKinds) {
   struct Case {
     long long cents;

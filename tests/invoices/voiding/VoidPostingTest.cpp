@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "VoidingFixture.h"
+#include "platform/dictionary/JCHEADER.h"
 #include "platform/runtime/DateTime.h"
 #include "receivables/CustomerBalance.h"
 #include "receivables/PayStatus.h"
@@ -112,6 +113,28 @@ TEST_F(VoidPostingTest, AnInvoiceVoidPostsTheReversingInvoiceAndSettlesThePair) 
   EXPECT_TRUE(batchInvoices(InvoiceBatch).empty());
   EXPECT_TRUE(LastPostingOutcome().posted);
   EXPECT_EQ(LastPostingOutcome().documents, 1);
+}
+
+// Voiding a posted invoice of a job takes what it billed off the job's billed
+// to date, as posting it put it on: 400.00 of work and 32.00 of tax on the
+// demo's job 102400 (47,000.00 billed).
+TEST_F(VoidPostingTest, AnInvoiceVoidOfAJobLowersTheJobsBilledToDate) {
+  addPostedInvoice(97702, "400.00", "32.00");
+  CLEAR(ARINV);
+  ARI.InvoiceID = 97702;
+  GET(ARINV, ARI.KEYINVOICEID);
+  ARI.JobID = "102400";
+  PUT(ARINV);
+  ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+  postVoids(12, {97702}, "wrong job", 0);
+  ASSERT_EQ(POSTTYPE, 99);
+  OPEN(JCHEADER);
+  CLEAR(JCHEADER);
+  JCH.JobID = "102400";
+  GET(JCHEADER, JCHEADERRecord::KEYJOBID);
+  ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+  EXPECT_EQ(Decimal(JCH.Billed).toString(2), "46600.00");
+  CLOSE(JCHEADER);
 }
 
 // The demo company's receipt 55001 paid Granite Falls Paving's invoice

@@ -174,7 +174,7 @@ TEST_F(OrderBilledOnce, TheInvoiceIsTheChosenBatchsWithTheCustomersTerms) {
   ASSERT_EQ(ERRORCODE(), 0) << ERROR();
   CLOSE(ARCUST);
   Outcome billed = desk("BrowseOrder", 0, convertTheOrder + R"S(press ?OK
-expect message "The invoice can now be processed by selecting Accounts |Receivable Invoices from the Batches menu."
+expect message "The invoice can now be processed by selecting Enter, Print |and Post Invoices from the Invoices menu."
 answer 1
 press ?CLOSE
 )S");

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/kits/CardDeviceClient.h"
+#include "platform/kits/HttpsRequest.h"
 
 namespace kv::testing {
 namespace {
@@ -29,6 +30,17 @@ TEST(CardDeviceDocuments, RequestLinesAreTabbedAndEscaped) {
   d.element(1, "InvoiceNo", "A&B<1>\"'   ");
   d.line(0, "</TStream>");
   EXPECT_EQ(d.text(), "<TStream>\r\n\t<InvoiceNo>A&amp;B&lt;1&gt;&quot;&apos;</InvoiceNo>\r\n</TStream>");
+}
+
+// The card processors' reply waits: a whole number of seconds from 1 to
+// 99999 is taken; anything else leaves the processor's own wait.
+TEST(CardReplyWait, OnlyAWholePositiveNumberOfSecondsIsTaken) {
+  const struct {
+    const char* setting;
+    long seconds;
+  } cases[] = {{"2", 2}, {" 45 ", 45}, {"99999", 99999}, {"", 60},     {"0", 60},
+               {"-5", 60}, {"1.5", 60}, {"ten", 60},    {"100000", 60}};
+  for (const auto& c : cases) EXPECT_EQ(SecondsSetting(c.setting, 60), c.seconds) << '"' << c.setting << '"';
 }
 
 }  // namespace
