@@ -31,6 +31,7 @@
 #include "platform/runtime/Strings.h"
 #include "platform/runtime/WriteFailures.h"
 #include "platform/ui/UiSession.h"
+#include "platform/ui/WholeComputation.h"
 #include "receivables/RegisterListingTotals.h"
 #include "receivables/RegisterTotals.h"
 
@@ -247,6 +248,33 @@ void ShowCustomerNotes(ULONG customerID) {
     MESSAGE(note, "Important Customer Note", "~bell.ico");
 }
 
+std::string SaleRefusalOfLine(const CSDETBRecord& given) {
+  // The line form writes the line it has by its position: the walk
+  // through the sale's lines must leave the file on it. The line may be
+  // the buffer the walk reads into.
+  const CSDETBRecord line = given;
+  const CSDETBRecord kept = CSDB;
+  const auto at = POSITION(CSDETB);
+  SaleLineSums sums;
+  CLEAR(CSDETB);
+  CSDB.HeaderID = CSHB.RECORDID;
+  const ScanResult scan = ScanMatching(CSDETBRecord::KEYHEADERID, 1, [&] {
+    if (line.DETAILID == 0 || CSDB.DETAILID != line.DETAILID) AddSaleLine(sums, CSDB);
+  });
+  const std::string failure = scan.failed() ? ERROR() + " Reading CSDetB" : std::string();
+  if (at != 0) GET(CSDETB, at);
+  CSDB = kept;
+  if (!failure.empty()) return failure;
+  AddSaleLine(sums, line);
+  WholeComputation trial;
+  trial.keep(CSHB);
+  const bool fits = trial.tryOut([&] {
+    SetSaleSums(CSHB, sums);
+    SetSaleTaxes(CSHB);
+  });
+  return fits ? std::string() : trial.refusal();
+}
+
 AutoInsertOutcome AutoInsert(const PointOfSaleItems::ItemToInsert* picked) {
   ShowItemNotes();
   CLEAR(CSDETB);
@@ -275,7 +303,17 @@ AutoInsertOutcome AutoInsert(const PointOfSaleItems::ItemToInsert* picked) {
     PointOfSaleItems::NewItemID() = INM.ItemID;
     return AutoInsertOutcome::NeedsLineForm;
   }
-  CSDB.AMOUNT = SaleLineAmount(CSDB.QUANTITY, CSDB.UNITPRICE, Decimal());
+  // A line whose amount, or the sale's sums with it, would not fit is not
+  // added; the cashier is told why.
+  WholeComputation amount;
+  amount.keep(CSDB.AMOUNT);
+  const std::string refusal = amount.run([] { CSDB.AMOUNT = SaleLineAmount(CSDB.QUANTITY, CSDB.UNITPRICE, Decimal()); })
+                                  ? SaleRefusalOfLine(CSDB)
+                                  : amount.refusal();
+  if (!refusal.empty()) {
+    MESSAGE(refusal + "|The line was not added.", "Amount Too Large", Icon::Exclamation);
+    return AutoInsertOutcome::Added;
+  }
   if (!insertLine()) return AutoInsertOutcome::Added;
   if (RegisterTestingMessagesOn())
     MESSAGE("Just added a line item in AutoInsert routine|Records=" + std::to_string(RECORDS(CSDETB)));

@@ -48,8 +48,16 @@ enum class AutoInsertOutcome {
 // row of "Lookup Multiple Items" being added (multiple mode: its quantity
 // and place, no line form), or null for a scanned or single item. A
 // serialised stock item asks for its serial units once the line is on
-// file.
+// file. A line whose amount, or the sale's sums with it, would not fit its
+// field is refused by name and limit and not added.
 AutoInsertOutcome AutoInsert(const PointOfSaleItems::ItemToInsert* picked);
+
+// Why the sale in the CSHB buffer could not take `line`, in place of its
+// line of the same detail ID when it has one: the sale's sums and taxes
+// with the line, tried and put back, would not fit their fields ("Subtotal
+// would be ..., more than it can hold (at most ...)."); "" when they fit.
+// The CSDETB buffer is kept as it was.
+std::string SaleRefusalOfLine(const CSDETBRecord& line);
 
 // A text line of the sale holding `message`.
 void AddPrintMessage(std::string_view message);

@@ -319,6 +319,10 @@ private:
     if (Request == DeleteRecord) return true;
     if (CSDB.TEXTFLAG != 1 && CSDB.RelieveInventory == 1 && !placeConfirmed()) return false;
     CSDB.AMOUNT = SaleLineAmount(CSDB.QUANTITY, CSDB.UNITPRICE, Decimal(CSDB.DISCOUNT));
+    if (const std::string refusal = SaleScreen::SaleRefusalOfLine(CSDB); !refusal.empty()) {
+      MESSAGE(refusal + "|The line was not saved.", "Amount Too Large", Icon::Exclamation);
+      return false;
+    }
     if (CSDB.TEXTFLAG == 1) {
       clearItemFields();
       return true;

@@ -52,6 +52,18 @@ OrderSubtotals SumOrderRows(std::span<const OrderRowAmount> rows) {
   return sums;
 }
 
+OrderSubtotals OrderSumsWithRow(const OrderSubtotals& sums, const std::optional<OrderRowAmount>& before,
+                                const OrderRowAmount& after) {
+  OrderSubtotals changed = sums;
+  if (before) {
+    changed.subtotal -= before->amount;
+    if (before->taxable) changed.taxable -= before->amount;
+  }
+  changed.subtotal += after.amount;
+  if (after.taxable) changed.taxable += after.amount;
+  return changed;
+}
+
 std::optional<REAL> OrderTaxCodeRate(std::string_view taxCode, bool* companyRateUnread) {
   using namespace OrderAmountsInternal;
   OpenedFor codes(ACCESS::ARTCODE);

@@ -33,6 +33,11 @@ struct OrderSubtotals {
 
 OrderSubtotals SumOrderRows(std::span<const OrderRowAmount> rows);
 
+// The sums with one row as the user has it now in place of the row as it
+// was (none for a new row): what the order's fields would have to hold.
+OrderSubtotals OrderSumsWithRow(const OrderSubtotals& sums, const std::optional<OrderRowAmount>& before,
+                                const OrderRowAmount& after);
+
 // The rate of a sales-tax code as the order forms take it: the company's
 // tax rate when the code asks for it, the sales-tax rate of the code's
 // state when the state is on file, and the rate of each of its four local

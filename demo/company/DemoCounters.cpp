@@ -1,9 +1,10 @@
-// The order desk's counters past every row the demo made, as the last
-// step: the next sales order and quote number past the demo's orders and
-// quotes (after the company's "SO-" and "Q-"), the next job ID past its
-// jobs (by the company's step) and the next purchase order number past its
-// purchase orders. A clerk's first new document of each kind then takes a
-// number no row of the demo holds.
+// The company's counters past every row the demo made, as the last step:
+// the next invoice number past the demo's invoices, posted or not, the
+// next sales order and quote number past its orders and quotes (after the
+// company's "SO-" and "Q-"), the next job ID past its jobs (by the
+// company's step) and the next purchase order number past its purchase
+// orders. A clerk's new documents of each kind then take numbers no row of
+// the demo holds.
 #include <algorithm>
 #include <cctype>
 #include <string>
@@ -14,6 +15,8 @@
 #include "platform/data/FileErrors.h"
 #include "platform/data/FileStatements.h"
 #include "platform/data/ScanFileFields.h"
+#include "platform/dictionary/ARINV.h"
+#include "platform/dictionary/ARINVB.h"
 #include "platform/dictionary/JCHEADER.h"
 #include "platform/dictionary/ORHEADER.h"
 #include "platform/dictionary/ORQHEAD.h"
@@ -55,14 +58,16 @@ bool setCounters(DemoContext& demo) {
   CLOSE(SYSTEMS);
   if (!read) return DemoFileFailed(SYSTEMS, demo);
   const SYSTEMSRecord company = SYS;
-  ULONG order = 0, quote = 0, job = 0, purchase = 0;
-  bool found = highest(ORHEADER, ORH.OrderNumber, CLIP(company.OrderNumberPrefix.view()), order, demo) &&
+  ULONG invoice = 0, order = 0, quote = 0, job = 0, purchase = 0;
+  bool found = highest(ARINVB, ARIB.InvoiceNo, "", invoice, demo) && highest(ARINV, ARI.InvoiceNo, "", invoice, demo) &&
+               highest(ORHEADER, ORH.OrderNumber, CLIP(company.OrderNumberPrefix.view()), order, demo) &&
                highest(ORQHEAD, ORQH.QuoteNumber, CLIP(company.QuoteNumberPrefix.view()), quote, demo) &&
                highest(JCHEADER, JCH.JobID, "", job, demo) && highest(POMASTER, POM.PONUMBER, "", purchase, demo);
   if (!found) return false;
   if (!OpenDemoFile(SYSTEMS, demo, "counters")) return false;
   bool kept = ReadCompanySetUpRecord() == SetUpRecord::Read;
   if (kept) {
+    SYS.NextInvoiceNo = std::max(SYS.NextInvoiceNo, invoice + 1);
     SYS.NextOrderNumber = std::max(SYS.NextOrderNumber, order + 1);
     SYS.NextQuoteNumber = std::max(SYS.NextQuoteNumber, quote + 1);
     const LONG step = SYS.JobIDIncrement > 0 ? SYS.JobIDIncrement : 1;
@@ -75,7 +80,7 @@ bool setCounters(DemoContext& demo) {
   if (!kept) DemoFileFailed(SYSTEMS, demo);
   CLOSE(SYSTEMS);
   if (kept) {
-    demo.out << "  next numbers: order " << CLIP(SYS.OrderNumberPrefix.view()) << SYS.NextOrderNumber << ", quote "
+    demo.out << "  next numbers: invoice " << SYS.NextInvoiceNo << ", order " << CLIP(SYS.OrderNumberPrefix.view()) << SYS.NextOrderNumber << ", quote "
              << CLIP(SYS.QuoteNumberPrefix.view()) << SYS.NextQuoteNumber << ", job " << CLIP(SYS.NextJobID.view()) << ", purchase order " << SYS.NextPONumber << '\n';
   }
   return kept;

@@ -1,9 +1,9 @@
 // The quantity that unposted invoice and register sale lines hold of an item: at the item's
 // location and area (INITEM) and for the item as a whole (INMASTER). A line
 // that relieves inventory commits its quantity while its invoice is saved
-// and unposted; the trade form takes the quantities back while it has the
-// invoice open and commits them again when it saves or puts the invoice
-// back.
+// and unposted; while the trade form has the invoice open its lines as
+// opened stay committed, and its save moves what the saved lines commit
+// less what the opened ones did.
 #pragma once
 
 #include <string>

@@ -78,6 +78,13 @@ struct InvoiceEntryShared {
   // because a total it computes would not fit its field; "" when it can.
   // The line form asks it before it saves a line.
   std::function<std::string(const ARDETBRecord* before, const ARDETBRecord& after)> LineRefusal;
+  // Set by the form that has an invoice open for a change: what the
+  // invoice's lines, as the form opened them, commit of `item` at
+  // `location` and `area`. Those stay committed while the form is open (its
+  // save takes them back and commits the lines as saved, in one
+  // transaction), so the line form counts them as free for this invoice.
+  std::function<Decimal(std::string_view item, std::string_view location, std::string_view area)>
+      CommittedByOpenInvoice;
 };
 
 // This thread's values.

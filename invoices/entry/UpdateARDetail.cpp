@@ -518,9 +518,15 @@ private:
     readStock();
     return INI.QuantityOnHand;
   }
+  // What the area can still give this invoice: the invoice open for a
+  // change still commits what its lines held when it opened, and those
+  // quantities are this invoice's to use again.
   Decimal available() {
     readStock();
-    return Decimal(INI.QuantityOnHand) - Decimal(INI.QuantityCommitted);
+    Decimal free = Decimal(INI.QuantityOnHand) - Decimal(INI.QuantityCommitted);
+    const auto& committedByInvoice = SharedInvoiceEntry().CommittedByOpenInvoice;
+    if (committedByInvoice) free += committedByInvoice(ARDB.ItemID.view(), ARDB.LocationID.view(), ARDB.BinID.view());
+    return free;
   }
 
   // Before a pick that would leave the area negative the user confirms it;

@@ -137,6 +137,10 @@ int UpdateARInvWindow::Init() {
   SharedInvoiceEntry().LineRefusal = [this](const ARDETBRecord* before, const ARDETBRecord& after) {
     return refusalOfLine(before, after);
   };
+  SharedInvoiceEntry().CommittedByOpenInvoice = [this](std::string_view item, std::string_view location,
+                                                      std::string_view area) {
+    return committedByOpenedLines(item, location, area);
+  };
   OkControl = control("?OK");
   if (Request == ViewRecord) {
     CanInsert = CanChange = CanDelete = false;
@@ -161,7 +165,7 @@ int UpdateARInvWindow::Init() {
   showCustomerNames();
   SetUpNavigation(Navigation, {control("?OK")});
   TAGQUE2.Free();
-  if (Request == ChangeRecord && !takeBackCommittedQuantities()) return Level::Notify;
+  if (Request == ChangeRecord && !snapshotOpenedLines()) return Level::Notify;
   return Level::Benign;
 }
 
@@ -370,39 +374,37 @@ void UpdateARInvWindow::showTaxOfCode() {
   Amounts.TOTALTAXRATE = TaxRateOf(tax, sums.taxable);
 }
 
-// The invoice's lines as they are now, and the quantities they commit taken
-// back while the form has the invoice (a save commits them again, a close
-// without a save puts the lines back). One transaction: all or nothing.
-bool UpdateARInvWindow::takeBackCommittedQuantities() {
+// The invoice's lines as they are now. What they commit stays committed
+// while the form has the invoice: the save takes it back and commits the
+// lines as saved in its own transaction, and a close without a save puts
+// the lines back, so that a program killed with the form open leaves the
+// stock committed as the invoice on file holds it.
+bool UpdateARInvWindow::snapshotOpenedLines() {
   LineSnapshot.clear();
-  LOGOUT(5, INITEM, INMASTER, ARDETB);
-  if (ERRORCODE() != 0) {
-    MESSAGE(ERROR() + " Saving INItem|The invoice cannot be changed now.", "Invoice Not Opened", Icon::Hand);
-    return false;
-  }
   ARDETBRecord kept = ARDB;
-  std::string failure;
   CLEAR(ARDETB);
   ARDB.INVOICEID = ARIB.InvoiceID;
   SET(ARDB.KEYINVOICEID, ARDB.KEYINVOICEID);
-  for (NEXT(ARDETB); ERRORCODE() == 0 && ARDB.INVOICEID == ARIB.InvoiceID; NEXT(ARDETB)) {
-    LineSnapshot.push_back(ARDB);
-    if (ARDB.RELIEVEINVENTORY && !MoveCommittedQuantity(ARDB, -Decimal(ARDB.QUANTITY), failure)) break;
-  }
-  if (failure.empty() && ERRORCODE() != 0 && ERRORCODE() != ErrorCode::RecordNotAvailable) {
-    failure = ERROR() + " Reading ARDetB";
-  }
+  for (NEXT(ARDETB); ERRORCODE() == 0 && ARDB.INVOICEID == ARIB.InvoiceID; NEXT(ARDETB)) LineSnapshot.push_back(ARDB);
+  const bool read = ERRORCODE() == 0 || ERRORCODE() == ErrorCode::RecordNotAvailable;
+  const std::string failure = read ? std::string() : ERROR() + " Reading ARDetB";
   ARDB = kept;
-  if (failure.empty()) {
-    COMMIT();
-    if (ERRORCODE() != 0) failure = ERROR() + " Saving INItem";
-  } else {
-    ROLLBACK();
-  }
-  if (failure.empty()) return true;
+  if (read) return true;
   LineSnapshot.clear();
   MESSAGE(failure + "|The invoice cannot be changed now.", "Invoice Not Opened", Icon::Hand);
   return false;
+}
+
+Decimal UpdateARInvWindow::committedByOpenedLines(std::string_view item, std::string_view location,
+                                                  std::string_view area) const {
+  Decimal committed;
+  for (const ARDETBRecord& line : LineSnapshot) {
+    if (line.RELIEVEINVENTORY && UPPER(CLIP(line.ItemID.view())) == UPPER(CLIP(item)) &&
+        UPPER(CLIP(line.LocationID.view())) == UPPER(CLIP(location)) &&
+        UPPER(CLIP(line.BinID.view())) == UPPER(CLIP(area)))
+      committed += line.QUANTITY;
+  }
+  return committed;
 }
 
 int UpdateARInvWindow::Kill() {

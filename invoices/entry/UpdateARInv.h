@@ -155,8 +155,10 @@ public:
   BYTE NumberAccepted = 0;               // the duplicate-number check accepted the number
   DECIMAL<15, 2> AmountAtOpening;        // of a draw invoice
   bool CardLocked = false;               // the invoice had a card authorisation when the form opened
-  // Every line of the invoice as it was when the form opened it.
+  // Every line of the invoice as it was when the form opened it (or last
+  // saved it): what its quantities commit until the next save.
   std::vector<ARDETBRecord> LineSnapshot;
+  std::vector<ARDETBRecord> SavedLines;  // the lines a save is committing
   std::string DesignedColumnFormat;      // of ?LINEITEMLIST, for "Reset column widths"
 
 private:
@@ -178,7 +180,8 @@ private:
   void primeTimeAndMaterial();
   void insertTimeAndMaterialLine(const Decimal& amount);
   void primeNumbersAndAccounts();
-  bool takeBackCommittedQuantities();
+  bool snapshotOpenedLines();
+  Decimal committedByOpenedLines(std::string_view item, std::string_view location, std::string_view area) const;
 
   // ---- lists (UpdateARInvLists.cpp) ----
   void setUpLists();
@@ -307,7 +310,8 @@ private:
   // when it happens; the save is refused while either stands.
   std::string LinesRefusal;
   std::string TotalsRefusal;
-  // The line form asks the open invoice whether it can take a line.
+  // The line form asks the open invoice whether it can take a line, and
+  // what its opened lines commit.
   struct LineRefusalHook {
     ~LineRefusalHook();
   } LineRefusalHook_;

@@ -11,7 +11,6 @@
 // back.
 #include "frame/CompanySetUp.h"
 #include "frame/UserListFormat.h"
-#include "invoices/entry/CommittedQuantity.h"
 #include "invoices/entry/InvoiceEntryShared.h"
 #include "invoices/entry/InvoiceFormControls.h"
 #include "invoices/entry/UpdateARInv.h"
@@ -262,8 +261,8 @@ bool UpdateARInvWindow::removeEach(File& file, const char* name, const std::func
 }
 
 // The lines go back to what the form found when it opened the invoice, with
-// their own detail IDs (so the serial numbers they hold stay linked), and
-// commit their quantities again.
+// their own detail IDs (so the serial numbers they hold stay linked); what
+// they commit stayed committed while the form had them.
 bool UpdateARInvWindow::restoreLinesFromSnapshot(std::string& failure) {
   ARDETBRecord kept = ARDB;
   bool done = true;
@@ -286,10 +285,6 @@ bool UpdateARInvWindow::restoreLinesFromSnapshot(std::string& failure) {
   }
   for (const ARDETBRecord& line : LineSnapshot) {
     if (!done) break;
-    if (line.RELIEVEINVENTORY && !MoveCommittedQuantity(line, Decimal(line.QUANTITY), failure)) {
-      done = false;
-      break;
-    }
     ARDB = line;
     ADD(ARDETB);
     if (ERRORCODE() != 0) {

@@ -7,6 +7,8 @@
 // saved whole or not at all; a failure rolls everything back and is told.
 // What follows a save (the activity log, the backup copies, the controls for
 // the next invoice) runs only after the transaction has been committed.
+#include <map>
+
 #include "frame/CompanySetUp.h"
 #include "frame/ReadOnlyRefusal.h"
 #include "invoices/entry/CommittedQuantity.h"
@@ -54,6 +56,33 @@ bool isNumber(std::string_view text) {
   std::string clipped = TRIM(text);
   return !clipped.empty() && clipped.size() <= 9 && clipped.find_first_not_of("0123456789") == std::string::npos;
 }
+
+// The change of committed quantity at each item, location and area that
+// saving an invoice's lines makes, moved once per place so that a place
+// whose lines did not change is not written.
+class CommittedChanges {
+public:
+  void add(const ARDETBRecord& line, const Decimal& quantity) {
+    if (!line.RELIEVEINVENTORY) return;
+    const std::string key = UPPER(CLIP(line.ItemID.view())) + '\t' + UPPER(CLIP(line.LocationID.view())) + '\t' +
+                            UPPER(CLIP(line.BinID.view()));
+    auto [place, added] = places_.try_emplace(key, Place{line, quantity});
+    if (!added) place->second.quantity += quantity;
+  }
+  bool move(std::string& failure) const {
+    for (const auto& [key, place] : places_) {
+      if (!place.quantity.isZero() && !MoveCommittedQuantity(place.line, place.quantity, failure)) return false;
+    }
+    return true;
+  }
+
+private:
+  struct Place {
+    ARDETBRecord line;
+    Decimal quantity;
+  };
+  std::map<std::string, Place> places_;
+};
 
 }  // namespace UpdateARInvSaveInternal
 
@@ -234,6 +263,7 @@ int UpdateARInvWindow::saveInvoice(bool insert) {
     return Level::Notify;
   }
   if (NextNumber != NextNumberAnswer::None) NumberTakenFor = ARIB.InvoiceID;
+  if (!insert) LineSnapshot = SavedLines;
   ChecksPassed = 1;
   ++SavedCount;
   tellNumberChange();
@@ -278,25 +308,32 @@ bool UpdateARInvWindow::writeJobAccounts() {
   return lineScanEnded("ARDetB");
 }
 
-// Every relieving line commits its quantity at its item, location and area
-// and at the item (the form took the quantities back when it opened the
-// invoice); the finance-charge lines' amounts are summed on the way.
+// What the invoice's lines commit follows the lines as saved, in the
+// save's transaction: at each item, location and area the quantity of the
+// relieving lines saved less that of the lines the form opened (still
+// committed while the form had them). The finance-charge lines' amounts
+// are summed on the way.
 bool UpdateARInvWindow::commitLineQuantities() {
   using namespace UpdateARInvSaveInternal;
+  CommittedChanges changes;
+  for (const ARDETBRecord& opened : LineSnapshot) changes.add(opened, -Decimal(opened.QUANTITY));
   KeptRecord<ARDETBRecord> keep(ARDB);
   Decimal financeCharges;
+  SavedLines.clear();
   CLEAR(ARDETB);
   ARDB.INVOICEID = ARIB.InvoiceID;
   SET(ARDB.KEYINVOICEID, ARDB.KEYINVOICEID);
   for (NEXT(ARDETB); ERRORCODE() == 0 && ARDB.INVOICEID == ARIB.InvoiceID; NEXT(ARDETB)) {
     AddFinanceChargeLine(financeCharges, ARDB);
-    std::string failure;
-    if (ARDB.RELIEVEINVENTORY && !MoveCommittedQuantity(ARDB, Decimal(ARDB.QUANTITY), failure)) {
-      MESSAGE(failure + "|The invoice was not saved.", "Invoice Not Saved", Icon::Hand);
-      return false;
-    }
+    SavedLines.push_back(ARDB);
+    changes.add(ARDB, Decimal(ARDB.QUANTITY));
   }
   if (!lineScanEnded("ARDetB")) return false;
+  std::string failure;
+  if (!changes.move(failure)) {
+    MESSAGE(failure + "|The invoice was not saved.", "Invoice Not Saved", Icon::Hand);
+    return false;
+  }
   ARIB.FinanceCharges = financeCharges;
   return true;
 }

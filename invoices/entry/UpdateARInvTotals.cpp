@@ -278,7 +278,10 @@ void UpdateARInvWindow::recomputeAmounts() {
 
 // ---- amounts that must fit ----
 
-UpdateARInvWindow::LineRefusalHook::~LineRefusalHook() { SharedInvoiceEntry().LineRefusal = nullptr; }
+UpdateARInvWindow::LineRefusalHook::~LineRefusalHook() {
+  SharedInvoiceEntry().LineRefusal = nullptr;
+  SharedInvoiceEntry().CommittedByOpenInvoice = nullptr;
+}
 
 // Why the invoice could not take `after` in place of `before`: its sums with
 // the line changed, and the totals of those.

@@ -147,6 +147,7 @@ private:
   bool resolveCustomer(ImportHeader& header, std::string& message);
   bool resolveJob(ImportHeader& header, std::string& message);
   bool addCustomer(ImportHeader& header);
+  void primeTax(const std::string& rowCode);
   void priceOneRecordLine(ImportHeader& header);
   bool duplicateRefused(const ImportHeader& header);
   ImportHeader* headerOf(ULONG invoiceID);

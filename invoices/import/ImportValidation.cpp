@@ -5,6 +5,7 @@
 // defaults the file may leave out.
 #include <cctype>
 
+#include "customers/CustomerTaxCode.h"
 #include "invoices/entry/InvoiceLineAmounts.h"
 #include "invoices/import/ImportDialogs.h"
 #include "invoices/import/ImportLookups.h"
@@ -12,7 +13,9 @@
 #include "platform/data/FileErrors.h"
 #include "platform/data/FileStatements.h"
 #include "platform/dictionary/ARCUST.h"
+#include "platform/dictionary/ARTCODE.h"
 #include "platform/dictionary/JCHEADER.h"
+#include "platform/dictionary/SYSTEMS.h"
 #include "platform/dictionary/PRTIMX.h"
 #include "platform/runtime/DateTime.h"
 #include "platform/runtime/Globals.h"
@@ -186,6 +189,22 @@ bool ImportRun::resolveCustomer(ImportHeader& header, std::string& message) {
   return false;
 }
 
+// The tax of the new customer in the ARCUST buffer: the code the row gives
+// when the company has it, else the company's default code, with the
+// code's rate, as a customer added in the customer form starts. A customer
+// taxed without a code would fall out of the tax reports.
+void ImportRun::primeTax(const std::string& rowCode) {
+  const SYSTEMSRecord kept = SYS;
+  SYS = lookups_->company;
+  PrimeNewCustomerTax();
+  SYS = kept;
+  if (rowCode.empty()) return;
+  if (const ARTCODERecord* code = lookups_->taxCode(rowCode)) {
+    ARC.TaxCode = code->TAXCODE;
+    ARC.TaxRate = code->TOTALRATE;
+  }
+}
+
 // A new customer of the header, completed by the user in the customer form;
 // a customer not completed is taken out again. A customer ID that is not a
 // number takes the next free number.
@@ -218,6 +237,7 @@ bool ImportRun::addCustomer(ImportHeader& header) {
   ARC.DiscountRate = company.DefaultDiscountRate;
   ARC.PriceLevel = 1;
   ARC.Active = 1;
+  primeTax(header.taxCode);
   ADD(ARCUST);
   if (ERRORCODE() != 0) {
     MESSAGE(ERROR() + " Inserting ARCust", "", Icon::Hand);

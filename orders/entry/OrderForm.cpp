@@ -1,4 +1,5 @@
 #include "orders/entry/OrderForm.h"
+#include "orders/entry/OrderLineForm.h"
 
 #include <cstring>
 #include <optional>
@@ -109,6 +110,9 @@ int OrderFormWindow::Init() {
   SetUpNavigation(Navigation, {okButton_});
   fillOnOpening();
   readCustomerExemption();
+  OpenOrderLineRefusal() = [this](ULONG detailID, const Decimal& amount, bool taxable) {
+    return refusalOfLine(detailID, amount, taxable);
+  };
   rebuildList();
   const OrderHeader h = header();
   ENTEREDCUSTOMER = OrderFormInternal::numberText(h.customerID);
@@ -116,6 +120,8 @@ int OrderFormWindow::Init() {
   DISPLAY();
   return Level::Benign;
 }
+
+OrderFormWindow::LineRefusalHook::~LineRefusalHook() { OpenOrderLineRefusal() = nullptr; }
 
 int OrderFormWindow::Kill() {
   if (!Dead && Request == InsertRecord && Response != RequestCompleted) removeLinesOfUnsaved();
@@ -429,14 +435,14 @@ void OrderFormWindow::pickDate(int which) {
 
 bool OrderFormWindow::okPressed() {
   if (readOnlyRefused()) return false;
-  if (!okChecks()) return false;
+  if (!totalsFitForSave() || !okChecks()) return false;
   beforeSave();
   return true;
 }
 
 bool OrderFormWindow::saveKeepingOpen() {
   Update();
-  if (readOnlyRefused()) return false;
+  if (readOnlyRefused() || !totalsFitForSave()) return false;
   beforeSave();
   if (Request == InsertRecord) {
     if (INSERTACTION() != Level::Benign) return false;

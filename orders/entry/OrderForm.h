@@ -32,6 +32,7 @@
 namespace kv {
 
 class RELATIONMANAGER;
+class WholeComputation;
 
 struct OrderFormKind {
   const char* procedure;     // "UpdateOrder"
@@ -125,6 +126,8 @@ protected:
   void rebuildList(const OrderRowRef* highlight = nullptr);
   void recomputeTax();
   void recomputeTotal();
+  // False, told, when the totals as they stand would not fit their fields.
+  bool totalsFitForSave() const;
   void showShipTo();
   bool acceptingAll() const;
 
@@ -146,6 +149,11 @@ private:
   bool numberHeldByAnother();
   void removeLinesOfUnsaved();
   void readCustomerExemption();
+  void applyTax();
+  void applyTotal();
+  void keepTotals(WholeComputation& computation);
+  bool computeTotals(const std::function<void()>& compute);
+  std::string refusalOfLine(ULONG detailID, const Decimal& amount, bool taxable);
 
   void enteredCustomerAccepted();
   void customerIDAccepted();
@@ -179,6 +187,14 @@ private:
   bool savedWhileOpen_ = false;
   // The customer is exempt from sales tax: nothing of the record is taxed.
   bool customerExempt_ = false;
+  // The sums of the rows as last listed, and why the totals of the record
+  // cannot be saved ("" when they can: every value fitted its field).
+  OrderSubtotals Sums_;
+  std::string TotalsRefusal_;
+  // The line form asks the open record whether it can take a line.
+  struct LineRefusalHook {
+    ~LineRefusalHook();
+  } LineRefusalHook_;
   int list_ = 0;
   int okButton_ = 0;
 };

@@ -1,6 +1,8 @@
 // The header fields of the order and quote forms: the customer, the
 // contact in a customer's place, the ZIP code with its tax code, the tax
 // and the total. The money is the order rules' (receivables/OrderAmounts.h).
+#include <functional>
+#include <optional>
 #include <string>
 
 #include "customers/UpdateARCust.h"
@@ -19,6 +21,7 @@
 #include "platform/runtime/Procedures.h"
 #include "platform/runtime/Strings.h"
 #include "platform/ui/Requests.h"
+#include "platform/ui/WholeComputation.h"
 #include "platform/ui/WindowRuntime.h"
 #include "receivables/OrderAmounts.h"
 
@@ -217,8 +220,11 @@ void OrderFormWindow::taxCodeLookup() {
 void OrderFormWindow::taxPercentAccepted() {
   if (acceptingAll()) return;
   OrderHeader h = header();
-  h.tax = OrderTax(TaxableSubtotal, h.taxPercent);
-  recomputeTotal();
+  computeTotals([&] {
+    h.tax = OrderTax(TaxableSubtotal, h.taxPercent);
+    applyTotal();
+  });
+  DISPLAY();
 }
 
 // A typed tax gives the percent it stands for; with nothing taxable the
@@ -238,6 +244,11 @@ void OrderFormWindow::taxAccepted() {
 // company rate cannot be read is told and keeps its rate and tax as they
 // were: a tax without the company's part would be wrong.
 void OrderFormWindow::recomputeTax() {
+  computeTotals([&] { applyTax(); });
+  DISPLAY();
+}
+
+void OrderFormWindow::applyTax() {
   OrderHeader h = header();
   bool companyRateUnread = false;
   if (!h.taxCode.empty()) {
@@ -253,13 +264,72 @@ void OrderFormWindow::recomputeTax() {
   } else {
     h.tax = OrderTax(TaxableSubtotal, h.taxPercent);
   }
-  recomputeTotal();
+  applyTotal();
 }
 
 void OrderFormWindow::recomputeTotal() {
+  computeTotals([&] { applyTotal(); });
+  DISPLAY();
+}
+
+void OrderFormWindow::applyTotal() {
   OrderHeader h = header();
   h.amount = OrderTotal(h.subtotal, h.tax, h.freight, h.other);
-  DISPLAY();
+}
+
+// ---- amounts that must fit ----
+
+void OrderFormWindow::keepTotals(WholeComputation& computation) {
+  OrderHeader h = header();
+  computation.keep(h.subtotal).keep(TaxableSubtotal).keep(h.taxPercent).keep(h.tax).keep(h.amount);
+}
+
+// A computation of the totals that holds whole or not at all. A refusal is
+// told when it comes, not again at every refresh while it stands, and the
+// record is not saved while it does.
+bool OrderFormWindow::computeTotals(const std::function<void()>& compute) {
+  WholeComputation totals;
+  keepTotals(totals);
+  if (totals.run(compute)) {
+    TotalsRefusal_.clear();
+    return true;
+  }
+  if (totals.refusal() != TotalsRefusal_) {
+    TotalsRefusal_ = totals.refusal();
+    MESSAGE(TotalsRefusal_ + "|Take back or change a line or a charge: the " + std::string(kind_.numberName) +
+                " cannot be saved as it is.",
+            "Amount Too Large", Icon::Exclamation);
+  }
+  return false;
+}
+
+bool OrderFormWindow::totalsFitForSave() const {
+  if (TotalsRefusal_.empty()) return true;
+  MESSAGE(TotalsRefusal_ + "|The " + std::string(kind_.numberName) + " was not saved.", "Amount Too Large",
+          Icon::Exclamation);
+  return false;
+}
+
+// Why the record could not take the line `detailID` (0 a new one) with
+// `amount`: its sums with the line so, and the totals of those, tried on
+// the form's own values and put back; "" when all would fit.
+std::string OrderFormWindow::refusalOfLine(ULONG detailID, const Decimal& amount, bool taxable) {
+  std::optional<OrderRowAmount> before;
+  for (const OrderLineRow& row : rows_) {
+    if (detailID != 0 && row.kind == OrderRowKind::Line && row.detailID == detailID)
+      before = OrderRowAmount{row.amount, row.taxable};
+  }
+  const OrderSubtotals sums = OrderSumsWithRow(Sums_, before, {amount, taxable});
+  OrderHeader h = header();
+  WholeComputation trial;
+  keepTotals(trial);
+  const bool fits = trial.tryOut([&] {
+    h.subtotal = sums.subtotal;
+    TaxableSubtotal = customerExempt_ ? Decimal() : sums.taxable;
+    h.tax = OrderTax(TaxableSubtotal, h.taxPercent);
+    applyTotal();
+  });
+  return fits ? std::string() : trial.refusal();
 }
 
 void OrderFormWindow::showShipTo() {

@@ -58,10 +58,14 @@ void OrderFormWindow::rebuildList(const OrderRowRef* highlight) {
     if (highlight && sameRow(row, *highlight)) chosen = static_cast<int>(i + 1);
   }
   if (list_) Form[list_].selected = chosen != 0 ? chosen : (rows_.empty() ? 0 : 1);
-  h.subtotal = list ? list->sums.subtotal : Decimal();
-  // An exempt customer's lines are not taxed, whatever their mark.
-  TaxableSubtotal = list && !customerExempt_ ? list->sums.taxable : Decimal();
-  recomputeTax();
+  Sums_ = list ? list->sums : OrderSubtotals{};
+  computeTotals([&] {
+    h.subtotal = Sums_.subtotal;
+    // An exempt customer's lines are not taxed, whatever their mark.
+    TaxableSubtotal = customerExempt_ ? Decimal() : Sums_.taxable;
+    applyTax();
+  });
+  DISPLAY();
 }
 
 std::optional<OrderRowRef> OrderFormWindow::highlightedRow() const {

@@ -25,6 +25,7 @@
 #include "platform/ui/Events.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/Requests.h"
+#include "platform/ui/WholeComputation.h"
 #include "platform/ui/WindowRuntime.h"
 
 namespace kv {
@@ -296,10 +297,20 @@ void OrderLineFormWindow::priceItem() {
   if (ACCESS::INPRICE.TryFetch(INP.KEYITEMLEVEL) == Level::Benign) f.unitPrice = Decimal(INP.Price);
 }
 
+// A quantity times a price past the amount's field is refused by the
+// field's name and limit, the amount staying as it was.
 void OrderLineFormWindow::computeAmount() {
   using namespace OrderLineFormInternal;
   OrderLineFields f = fields();
-  f.amount = LineAmount(quantityOf(f.quantity), f.unitPrice);
+  WholeComputation amount;
+  amount.keep(f.amount);
+  if (amount.run([&] { f.amount = LineAmount(quantityOf(f.quantity), f.unitPrice); })) {
+    AmountRefusal_.clear();
+  } else {
+    AmountRefusal_ = amount.refusal();
+    MESSAGE(AmountRefusal_ + "|Change the quantity or the price: the line cannot be saved as it is.",
+            "Amount Too Large", Icon::Exclamation);
+  }
   DISPLAY();
 }
 
@@ -333,12 +344,36 @@ bool OrderLineFormWindow::okChecks() {
     SELECT(lineControl("CostCode"));
     return false;
   }
-  if (!ownOkChecks()) return false;
+  if (!ownOkChecks() || !amountFits() || !documentTakesLine()) return false;
   OrderLineFields f = fields();
   f.extQuantity = f.quantity;
   beforeSave();
   checksPassed_ = true;
   return true;
+}
+
+bool OrderLineFormWindow::amountFits() const {
+  if (AmountRefusal_.empty()) return true;
+  MESSAGE(AmountRefusal_ + "|The line was not saved.", "Amount Too Large", Icon::Exclamation);
+  return false;
+}
+
+// The open record's totals must still fit their fields with the line as it
+// is now: a line that would take one past its limit is not saved.
+bool OrderLineFormWindow::documentTakesLine() const {
+  const OrderLineRefusal& refusal = OpenOrderLineRefusal();
+  if (!refusal) return true;
+  const OrderLineFields f = fields();
+  const ULONG line = Request == ChangeRecord ? kind_.files.lineID() : 0;
+  const std::string why = refusal(line, f.amount, f.taxable == 1);
+  if (why.empty()) return true;
+  MESSAGE(why + "|The line was not saved.", "Amount Too Large", Icon::Exclamation);
+  return false;
+}
+
+OrderLineRefusal& OpenOrderLineRefusal() {
+  thread_local OrderLineRefusal refusal;
+  return refusal;
 }
 
 }  // namespace kv

@@ -16,6 +16,7 @@
 // price shows the company's number of decimal places.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -110,13 +111,25 @@ private:
   void setUnitPricePicture();
   bool okChecks();
   bool emptyLine() const;
+  bool amountFits() const;
+  bool documentTakesLine() const;
 
   bool checksPassed_ = false;
+  // Why the line's amount could not be worked out into its field; "" when
+  // it was. The line is not saved while it stands.
+  std::string AmountRefusal_;
   int okButton_ = 0;
   // The files the window reads: without them it does not open (the failed
   // open was told).
   std::optional<OpenedFor> readFiles_;
 };
+
+// Set by the order or quote form while it is open: why it could not take
+// the line `detailID` (0 a new one) with this amount and taxable mark,
+// because a total it computes would not fit its field; "" when it can.
+// The line form asks it before it saves a line.
+using OrderLineRefusal = std::function<std::string(ULONG detailID, const Decimal& amount, bool taxable)>;
+OrderLineRefusal& OpenOrderLineRefusal();
 
 // A quantity in its plain form, as the stock messages show it: "5", "2.5".
 std::string PlainNumber(const Decimal& value);

@@ -25,6 +25,7 @@ struct OrderLineRow {
   std::string marker;  // "+" a collapsed bundle, "-" an expanded one, else blank
   std::string description;
   Decimal quantity, unitPrice, amount;
+  bool taxable = false;
   OrderRowKind kind = OrderRowKind::Line;
   ULONG detailID = 0;  // 0 on a bundle's row
   ULONG bundleID = 0;  // 0 on a plain line

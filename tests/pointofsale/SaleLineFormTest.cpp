@@ -366,5 +366,40 @@ expect closed 2
   EXPECT_TRUE(linesOfSale().empty());
 }
 
+// A line whose amount would take the sale's subtotal past its limit with
+// the sale's other lines (a line of 9,500,000,000,000.00) is refused by
+// name with the limit, and nothing of it is written; a line that fits is.
+// The service call sells from no area.
+TEST_F(SaleLineForm, ALineThatTakesTheSaleSubtotalPastItsLimitIsRefusedAndNotWritten) {
+  item = "SVC-CALL";
+  CLEAR(CSDETB);
+  CSDB.DETAILID = 7790;
+  CSDB.HeaderID = SaleID;
+  CSDB.Description = "Tower crane, a year";
+  CSDB.QUANTITY = 1;
+  CSDB.UNITPRICE = 9500000000000.0;
+  CSDB.AMOUNT = *Decimal::parse("9500000000000.00");
+  add(CSDETB);
+  Run refused = run("SaleLineProbe", 0, R"(window "Adding a Sale"
+type ?CSDB:QUANTITY "999999"
+type ?CSDB:UNITPRICE "999999"
+key F10
+expect message "would be 10,499,998,000,001.00, more than it can hold (at most 9,999,999,999,999.99).|The line was not saved."
+answer 1
+press ?Cancel
+expect closed 2
+)");
+  EXPECT_EQ(refused.result.status, 0) << refused.result.failure;
+  EXPECT_EQ(linesOfSale().size(), 1u);
+  Run taken = run("SaleLineProbe", 0, R"(window "Adding a Sale"
+type ?CSDB:QUANTITY "499999"
+type ?CSDB:UNITPRICE "999999"
+key F10
+expect closed 1
+)");
+  EXPECT_EQ(taken.result.status, 0) << taken.result.failure;
+  EXPECT_EQ(linesOfSale().size(), 2u);
+}
+
 }  // namespace
 }  // namespace kv::testing

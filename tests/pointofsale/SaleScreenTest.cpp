@@ -205,6 +205,29 @@ protected:
   std::string savedCompany;
 };
 
+// A picked quantity whose amount would not fit a line is refused by name
+// with the limit and not added; the next item picked with it is.
+TEST_F(SaleScreenWindow, APickedLineWhoseAmountDoesNotFitIsRefusedAndTheNextAdded) {
+  SaleWindowStandIn search("PickINMaster", [] {
+    pick("HP-3T-16", "10000000000", "", "");
+    pick("COIL-CLEAN", "1", "", "");
+  });
+  Run r = run("UpdateCSHeader", 1, R"S(fetch CSBATCH KEYBATCHID "1"
+window "Adding a Cash Register Sale (Front Counter)"
+press ?LookupMultipleItems
+expect message "Amount would be 26,500,000,000,000.00, more than it can hold (at most 9,999,999,999,999.99).|The line was not added."
+answer 1
+expect rows ?BROWSE:1 1
+expect row ?BROWSE:1 1 "COIL-CLEAN"
+press ?Suspend
+expect message "Are you sure you want to suspend this sale?"
+answer "Yes"
+close
+expect closed 1
+)S");
+  ASSERT_EQ(r.result.status, 0) << r.result.failure;
+}
+
 // Six filters from the yard, a gallon of coil cleaner and a service call
 // picked together: the sums, the state and local taxes of the register's
 // code, the sale numbered from 5000, and the suspension, which commits the

@@ -3,6 +3,7 @@
 // and the credit-limit check, with the order desk's worked example.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,36 @@ TEST(OrderSubtotals, CountEveryRowAndTaxTheTaxableOnes) {
   EXPECT_EQ(sums.subtotal, money("130.00"));
   EXPECT_EQ(sums.taxable, money("80.00"));
   EXPECT_EQ(SumOrderRows({}).subtotal, money("0.00"));
+}
+
+// A row changed or added: its old amount leaves the sums it was in, its
+// new one goes into the sums it is in now. Sums of 130.00 (80.00 taxable).
+struct RowChangeCase {
+  const char* what;
+  std::optional<OrderRowAmount> before;
+  OrderRowAmount after;
+  const char* subtotal;
+  const char* taxable;
+};
+
+TEST(OrderSumsWithRow, TakeTheRowOutAsItWasAndInAsItIs) {
+  const OrderSubtotals sums{money("130.00"), money("80.00")};
+  for (const RowChangeCase& c : {
+           RowChangeCase{"a new taxable row", std::nullopt, {money("25.00"), true}, "155.00", "105.00"},
+           RowChangeCase{"a new untaxed row", std::nullopt, {money("25.00"), false}, "155.00", "80.00"},
+           RowChangeCase{"a taxable row raised", OrderRowAmount{money("100.00"), true}, {money("120.00"), true},
+                         "150.00", "100.00"},
+           RowChangeCase{"a row no longer taxed", OrderRowAmount{money("100.00"), true}, {money("100.00"), false},
+                         "130.00", "-20.00"},
+           RowChangeCase{"an untaxed row taxed", OrderRowAmount{money("50.00"), false}, {money("50.00"), true},
+                         "130.00", "130.00"},
+           RowChangeCase{"a row of 9,000,000,000,000.00 more", std::nullopt,
+                         {money("9000000000000.00"), false}, "9000000000130.00", "80.00"},
+       }) {
+    const OrderSubtotals changed = OrderSumsWithRow(sums, c.before, c.after);
+    EXPECT_EQ(changed.subtotal, money(c.subtotal)) << c.what;
+    EXPECT_EQ(changed.taxable, money(c.taxable)) << c.what;
+  }
 }
 
 TEST(OrderTotal, AddsSubtotalTaxFreightAndCharges) {

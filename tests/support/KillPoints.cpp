@@ -85,15 +85,20 @@ struct Points {
 // 10:00, so that what a run stamps is the same from run to run.
 ProgramRun runStep(const std::filesystem::path& folder, const std::filesystem::path& data, const MoneyFlow& flow,
                    const FlowStep& step) {
-  std::filesystem::path script = folder / "script.txt";
-  std::ofstream(script, std::ios::trunc) << step.script;
+  CloseIdleConnections();
+  const std::string text = step.scriptOn ? step.scriptOn(data) : step.script;
   std::vector<std::string> args{"--today", flow.today, "--now", "10:00"};
   for (const std::string& arg : {std::string("run"), step.procedure, std::string("--data"), data.string(),
                                  std::string("--user"), step.user, std::string("--request"),
-                                 std::to_string(step.request), std::string("--script"), script.string()}) {
+                                 std::to_string(step.request)}) {
     args.push_back(arg);
   }
-  CloseIdleConnections();
+  if (!text.empty()) {
+    std::filesystem::path script = folder / "script.txt";
+    std::ofstream(script, std::ios::trunc) << text;
+    args.push_back("--script");
+    args.push_back(script.string());
+  }
   ProgramRun run = KorvaneInProcess(folder, args, {{"KORVANE_LOCK_WAIT", "0.5"}});
   CloseIdleConnections();
   return run;
@@ -270,7 +275,6 @@ KillReport RunKillHarness(const MoneyFlow& flow, const std::filesystem::path& fo
   std::map<CompanyFiles, std::string> finished;
   // The verdict of a point whose files a point before it had already.
   std::map<std::string, std::string> judged;
-  const FlowStep& rerun = flow.rerun ? *flow.rerun : flow.run;
   for (std::size_t i = 0; i < points.reached.size(); ++i) {
     KillPoint point = points.reached[i];
     const std::filesystem::path& company = points.companies[i];
@@ -294,6 +298,11 @@ KillReport RunKillHarness(const MoneyFlow& flow, const std::filesystem::path& fo
       } else if (state != after) {
         auto known = finished.find(state);
         if (known == finished.end()) {
+          // Left as before, the work is done again from its start.
+          const FlowStep rerun = state == before ? flow.run
+                                 : flow.rerunOn   ? flow.rerunOn(state, before)
+                                 : flow.rerun     ? *flow.rerun
+                                                  : flow.run;
           ProgramRun again = runStep(folder, company, flow, rerun);
           for (const FlowStep& step : flow.restart) {
             if (again.status == 0) again = runStep(folder, company, flow, step);

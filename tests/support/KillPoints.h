@@ -32,6 +32,10 @@ struct FlowStep {
   std::string script;  // the script's text; "" none (nobody answers)
   int request = 0;
   std::string user = "ADM";
+  // The script made from the company the step runs on, in place of
+  // `script`: the user answers what the program shows there, such as a
+  // message that only some kills leave a reason for.
+  std::function<std::string(const std::filesystem::path& data)> scriptOn = {};
 };
 
 // The records of the files a flow changes, a dump's lines a file, the
@@ -49,8 +53,13 @@ struct MoneyFlow {
   // What the user does when the program has started again, before going
   // on with the work.
   std::vector<FlowStep> restart;
-  // What the user does to finish the work after a kill; the run when none.
+  // What the user does to finish the work after a kill that left a state
+  // between before and after; the run when none. A kill that left the
+  // files as before is followed by the run.
   std::optional<FlowStep> rerun;
+  // The same, for a flow whose kills leave states the user finishes in
+  // different ways: the step that finishes the work from `state`.
+  std::function<FlowStep(const CompanyFiles& state, const CompanyFiles& before)> rerunOn;
   // The files whose records the flow changes, compared whole.
   std::vector<std::string> files;
   // Fields that may differ from run to run, as "LABEL:Field".

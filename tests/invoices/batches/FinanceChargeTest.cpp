@@ -205,9 +205,9 @@ TEST_F(FinanceChargeTest, TheBatchListBillsIntoTheHighlightedBatchNumberedAndAtL
   ASSERT_EQ(r.result.status, 0) << r.result.failure;
   auto invoices = rowsWhere("ARINVB", "BatchNo", "5");
   ASSERT_EQ(invoices.size(), 1u);
-  EXPECT_EQ(invoices[0].at("InvoiceNo"), "1006");
+  EXPECT_EQ(invoices[0].at("InvoiceNo"), "46502");
   EXPECT_EQ(invoices[0].at("AMOUNT"), "25.00");
-  EXPECT_EQ(column(dump("SYSTEMS"), "NextInvoiceNo"), (std::vector<std::string>{"1007"}));
+  EXPECT_EQ(column(dump("SYSTEMS"), "NextInvoiceNo"), (std::vector<std::string>{"46503"}));
   auto batch = rowsWhere("ARBATCH", "BatchID", "5");
   ASSERT_EQ(batch.size(), 1u);
   EXPECT_NE(batch[0].at("InUseBy"), "");

@@ -36,13 +36,19 @@ TEST_F(DemoInvoiceEntryRecords, InvoicesAreNumberedOnWithTheCompanysAccountsInto
   ASSERT_EQ(company.size(), 1u);
   DumpRow& sys = company[0];
   EXPECT_EQ(sys["UseNextInvoiceNo"], "1");
-  EXPECT_EQ(sys["NextInvoiceNo"], "1006");
   EXPECT_EQ(sys["WarnDuplicateInvoiceNo"], "1");
   EXPECT_EQ(sys["JobNumberDigits"], "6");
-  // The number before the next is taken by a posted invoice, the next one is free.
-  std::set<std::string> posted = asSet(column("ARINV", "InvoiceNo"));
-  EXPECT_TRUE(posted.count("1005"));
-  EXPECT_FALSE(posted.count("1006"));
+  // The next number is past every number of the demo's invoices, posted or
+  // not (the posted 46501 the highest), so that no new invoice takes one.
+  unsigned long highest = 0;
+  for (const char* file : {"ARINV", "ARINVB"}) {
+    for (const std::string& number : column(file, "InvoiceNo")) {
+      if (!number.empty() && number.find_first_not_of("0123456789") == std::string::npos)
+        highest = std::max(highest, std::stoul(number));
+    }
+  }
+  EXPECT_EQ(highest, 46501u);
+  EXPECT_EQ(sys["NextInvoiceNo"], "46502");
   EXPECT_EQ(designationOf(sys["DefaultARAccount"]), "R");
   EXPECT_EQ(designationOf(sys["CashAccount"]), "C");
   EXPECT_EQ(designationOf(sys["DefaultIncomeAccount"]), "I");

@@ -34,9 +34,9 @@ void UpdateARBill();
 namespace kv::testing {
 namespace {
 
-// The question a cancel asks about a new billing that was printed as 1006.
+// The question a cancel asks about a new billing that was printed as 46502.
 const std::string printedQuestion =
-    "expect message \"Invoice 1006 has already been printed or e-mailed.|Do you want to keep invoice 1006\"\n";
+    "expect message \"Invoice 46502 has already been printed or e-mailed.|Do you want to keep invoice 46502\"\n";
 
 class BillingForm : public InvoiceFormTest {
 protected:
@@ -156,7 +156,7 @@ TEST_F(BillingForm, ASetUpThatCannotBeReadRefusesTheSave) {
   EXPECT_NE(r.status, 0) << r.err << r.trace;
   EXPECT_NE(r.err.find("Getting Systems"), std::string::npos) << r.err;
   EXPECT_TRUE(dump("ARINVB", newInvoiceWhere()).empty());
-  EXPECT_EQ(dump("SYSTEMS").front()["NextInvoiceNo"], "1006");
+  EXPECT_EQ(dump("SYSTEMS").front()["NextInvoiceNo"], "46502");
 }
 
 // Arms a failed read of the company set-up when the tax code pick list
@@ -395,7 +395,7 @@ TEST_F(BillingForm, ANewBillingPrintedAndCancelledLeavesTheEarlierInvoicesAsThey
   EXPECT_EQ(dumpText("ARINV"), before);
   EXPECT_TRUE(dump("ARRETRECB").empty());
   EXPECT_TRUE(dump("ARINVB", "ARIB:TYPE=3 AND ARIB:JobID='100900'").empty());
-  EXPECT_EQ(dump("SYSTEMS").front()["NextInvoiceNo"], "1007");
+  EXPECT_EQ(dump("SYSTEMS").front()["NextInvoiceNo"], "46503");
 }
 
 // Kept (the default answer), the printed billing is saved as it was
@@ -404,9 +404,9 @@ TEST_F(BillingForm, ANewBillingPrintedAndCancelledIsKeptByDefault) {
   FormRun r = runBill(1, adding(2, "100800") + "type ?ARIB:PERCENTBILLED \"55\"\npress ?PRINT\npreview close\n" +
                              "press ?CANCEL\n" + printedQuestion + "answer 1\nclose\nexpect closed 1\n");
   ASSERT_EQ(r.status, 0) << r.err << r.trace;
-  EXPECT_EQ(field("ARINVB", newInvoiceWhere(), "InvoiceNo"), "1006");
+  EXPECT_EQ(field("ARINVB", newInvoiceWhere(), "InvoiceNo"), "46502");
   EXPECT_EQ(field("ARINVB", newInvoiceWhere(), "AMOUNT"), "15000.00");
-  EXPECT_EQ(dump("SYSTEMS").front()["NextInvoiceNo"], "1007");
+  EXPECT_EQ(dump("SYSTEMS").front()["NextInvoiceNo"], "46503");
 }
 
 
@@ -556,7 +556,7 @@ TEST_F(BillingForm, ThePrintPopupPrintsOrDoesNothing) {
   testsupport::PrintSpoolFolder spool("kv-bill-spool");
   for (const Case& c : {Case{"0", false}, Case{"1", true}, Case{"2", true}}) {
     sql("DELETE FROM ARINVB WHERE InvoiceID = " + std::to_string(newInvoice));
-    sql("UPDATE SYSTEMS SET NextInvoiceNo = 1006");
+    sql("UPDATE SYSTEMS SET NextInvoiceNo = 46502");
     bool previews = std::string(c.choice) == "1";
     std::string printed = previews ? "preview close\n" : "";
     printed += "press ?CANCEL\n";

@@ -44,7 +44,7 @@ TEST_P(SaveChecks, RefuseTheSaveWithTheirMessageAndWriteNothing) {
                          "\nclose\nexpect closed 2\n");
   ASSERT_EQ(r.status, 0) << r.err << r.trace;
   EXPECT_TRUE(dump("ARINVB", newInvoiceWhere()).empty());
-  EXPECT_EQ(dump("SYSTEMS").front()["NextInvoiceNo"], "1006");
+  EXPECT_EQ(dump("SYSTEMS").front()["NextInvoiceNo"], "46502");
 }
 
 INSTANTIATE_TEST_SUITE_P(Checks, SaveChecks, ::testing::ValuesIn(saveChecks),

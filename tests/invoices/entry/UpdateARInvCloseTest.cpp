@@ -1,6 +1,6 @@
 // Opening and closing the trade invoice form on the demo company: the
-// quantities a changed invoice's relieving lines commit (taken back while
-// the form has the invoice, committed again by the save or the close), the
+// quantities a changed invoice's relieving lines commit (kept while the form
+// has the invoice, moved by the save as the lines changed), the
 // lines put back when a changed invoice is cancelled, a view that writes
 // nothing, a cancelled new invoice giving back what its lines reserved, and
 // lines left behind that no new invoice takes over.
@@ -48,19 +48,24 @@ INSTANTIATE_TEST_SUITE_P(Closes, RelievingLineClosed,
                                            CloseCase{"ClosedByTheBox", "close", 2}),
                          [](const ::testing::TestParamInfo<CloseCase>& info) { return std::string(info.param.name); });
 
-// A line changed while the form has the invoice (20.00 to 30.00) goes back
-// to what it was when the form is cancelled, with its own detail ID, and the
-// invoice's header and committed quantities stay as they were. The change
-// that the line form would make is made by the database as the form takes
-// the relieving line's quantity back.
+// A line changed in the line form while the form has the invoice (20.00
+// to 30.00) goes back to what it was when the form is cancelled, with its
+// own detail ID, and the invoice's header and committed quantities stay as
+// they were.
 TEST_F(InvoiceClose, CancellingAChangedInvoicePutsItsLinesBack) {
   addLines(2, 60, {{"Couplings", "1", "20.00", 0}});
   sql("UPDATE ARDETB SET SEQUENCENO = 0 WHERE DETAILID = 60");
-  sql("CREATE TRIGGER line_form AFTER UPDATE ON INITEM WHEN NEW.QuantityCommitted < OLD.QuantityCommitted "
-      "BEGIN UPDATE ARDETB SET AMOUNT = 3000, UNITPRICE = '30.000000000000000' WHERE DETAILID = 60; END");
   std::string lines = dumpText("ARDETB");
   std::string invoices = dumpText("ARINVB");
   FormRun r = run(2, std::string(openInvoice2) + R"script(
+select ?LINEITEMLIST 1
+press ?CHANGE:ARDETB
+window "Changing a Line Item"
+type ?ARDB:UNITPRICE "30.00"
+press ?OK
+expect message "The commissionable amount has been changed"
+answer 2
+window "Changing a Trade Invoice"
 expect row ?LINEITEMLIST 1 "30.00"
 press ?CANCEL
 expect closed 2
@@ -69,6 +74,32 @@ expect closed 2
   EXPECT_EQ(dumpText("ARDETB"), lines);
   EXPECT_EQ(dumpText("ARINVB"), invoices);
   EXPECT_EQ(committed(), "40.0000 40.0000");
+}
+
+// While the form has the invoice its relieving lines keep what they commit
+// (a program killed then leaves the stock as the invoice on file holds
+// it), and the area's 40 units held by this invoice count as free for it:
+// the line raised to 45 is saved without a question, and the save commits
+// the 5 more.
+TEST_F(InvoiceClose, TheOpenedLinesKeepWhatTheyCommitAndTheSaveMovesTheDifference) {
+  sql("UPDATE INITEM SET QuantityOnHand = 450000 WHERE ItemID = 'CU-L-075' AND LocationID = 'MAIN'");
+  sql("UPDATE SYSTEMS SET CostingMethod = 'F'");
+  sql("CREATE TRIGGER still_committed BEFORE UPDATE ON ARDETB WHEN (SELECT QuantityCommitted FROM INITEM WHERE "
+      "ItemID = 'CU-L-075' AND LocationID = 'MAIN') <> 400000 BEGIN SELECT RAISE(ABORT, 'taken back'); END");
+  FormRun r = run(2, std::string(openInvoice2) + R"script(
+select ?LINEITEMLIST 1
+press ?CHANGE:ARDETB
+window "Changing a Line Item"
+type ?ARDB:QUANTITY "45"
+press ?OK
+expect message "The commissionable amount has been changed"
+answer 2
+window "Changing a Trade Invoice"
+press ?OK
+expect closed 1
+)script");
+  ASSERT_EQ(r.status, 0) << r.err << r.trace;
+  EXPECT_EQ(committed(), "45.0000 45.0000");
 }
 
 // Putting the lines back is all or nothing: when a line cannot be added

@@ -21,7 +21,7 @@ TEST_P(NewInvoicePrimed, TakesTheCompanysNumberMemoAndAccounts) {
   FormRun r = run(1, std::string(R"script(
 fetch ARBATCH KEYBATCHID "1"
 window "Adding a Trade Invoice in Batch (1) Trade invoices"
-expect field ?ARIB:InvoiceNo "1006"
+expect field ?ARIB:InvoiceNo "46502"
 expect field ?ARIB:INVOICEDATE "01/15/26"
 expect field ?ARIB:IncomeAccount "4000-00"
 expect field ?ARIB:CheckingAccount "1000-00"

@@ -104,7 +104,7 @@ window "Adding a Trade Invoice"
 expect field ?ENTEREDCUSTOMER ""
 expect field ?LOCALCUSTOMERNAME ""
 expect field ?CUSTOMERCITYSTATEZIP ""
-expect field ?ARIB:InvoiceNo "1007"
+expect field ?ARIB:InvoiceNo "46503"
 expect rows ?LINEITEMLIST 0
 type ?ENTEREDCUSTOMER "9"
 expect field ?CUSTOMERCITYSTATEZIP "San Antonio, TX 78207"
@@ -115,11 +115,11 @@ expect closed 1
 )script");
   ASSERT_EQ(r.status, 0) << r.err << r.trace;
   EXPECT_EQ(field("ARINVB", newInvoiceWhere(), "AMOUNT"), "100.00");
-  EXPECT_EQ(field("ARINVB", newInvoiceWhere(), "InvoiceNo"), "1006");
+  EXPECT_EQ(field("ARINVB", newInvoiceWhere(), "InvoiceNo"), "46502");
   EXPECT_EQ(field("ARINVB", "ARIB:InvoiceID=" + std::to_string(newInvoice + 1), "AMOUNT"), "20.00");
-  EXPECT_EQ(field("ARINVB", "ARIB:InvoiceID=" + std::to_string(newInvoice + 1), "InvoiceNo"), "1007");
+  EXPECT_EQ(field("ARINVB", "ARIB:InvoiceID=" + std::to_string(newInvoice + 1), "InvoiceNo"), "46503");
   EXPECT_TRUE(dump("ARINVB", "ARIB:InvoiceID=" + std::to_string(newInvoice + 2)).empty());
-  EXPECT_EQ(dump("SYSTEMS").front()["NextInvoiceNo"], "1008");
+  EXPECT_EQ(dump("SYSTEMS").front()["NextInvoiceNo"], "46504");
 }
 
 }  // namespace

@@ -74,7 +74,7 @@ TEST_F(InvoiceFormTest, PrintingRefusesWhatTheSaveWouldRefuse) {
   }
 }
 
-// A new invoice for customer 9, printed from the form as 1006 (the
+// A new invoice for customer 9, printed from the form as 46502 (the
 // company's next number) and previewed, with a line pasted into it.
 class PrintedNewInvoice : public InvoiceFormTest {
 protected:
@@ -82,12 +82,12 @@ protected:
     return run(1, R"(fetch ARBATCH KEYBATCHID "1"
 window "Adding a Trade Invoice in Batch (1) Trade invoices"
 type ?ENTEREDCUSTOMER "9"
-expect field ?ARIB:InvoiceNo "1006"
+expect field ?ARIB:InvoiceNo "46502"
 )" + pasteLines({{"Anchor bolts", "2", "50.00", 1}}) + R"(press ?PRINT
 preview close
 window "Adding a Trade Invoice in Batch (1) Trade invoices"
 press ?CANCEL
-expect message "Invoice 1006 has already been printed or e-mailed.|Do you want to keep invoice 1006"
+expect message "Invoice 46502 has already been printed or e-mailed.|Do you want to keep invoice 46502"
 )" + afterCancel);
   }
 
@@ -99,10 +99,10 @@ expect message "Invoice 1006 has already been printed or e-mailed.|Do you want t
 TEST_F(PrintedNewInvoice, IsKeptAndSavedUnlessTheUserDeletesIt) {
   FormRun r = printAndCancel("answer 1\nclose\nexpect closed 1\n");
   ASSERT_EQ(r.status, 0) << r.err << r.trace;
-  EXPECT_EQ(field("ARINVB", newInvoiceWhere(), "InvoiceNo"), "1006");
+  EXPECT_EQ(field("ARINVB", newInvoiceWhere(), "InvoiceNo"), "46502");
   EXPECT_EQ(field("ARINVB", newInvoiceWhere(), "CustomerID"), "9");
   EXPECT_EQ(dump("ARDETB", "ARDB:INVOICEID=" + std::to_string(newInvoice)).size(), 1u);
-  EXPECT_EQ(nextNumber(), "1007");
+  EXPECT_EQ(nextNumber(), "46503");
 }
 
 // Deleted, it goes with its line, and the number it was printed with is
@@ -112,8 +112,8 @@ TEST_F(PrintedNewInvoice, DeletedLeavesItsPrintedNumberUnused) {
   ASSERT_EQ(r.status, 0) << r.err << r.trace;
   EXPECT_TRUE(dump("ARINVB", newInvoiceWhere()).empty());
   EXPECT_TRUE(dump("ARDETB", "ARDB:INVOICEID=" + std::to_string(newInvoice)).empty());
-  EXPECT_EQ(nextNumber(), "1007");
-  r = run(1, "fetch ARBATCH KEYBATCHID \"1\"\nexpect field ?ARIB:InvoiceNo \"1007\"\nclose\nexpect closed 2\n");
+  EXPECT_EQ(nextNumber(), "46503");
+  r = run(1, "fetch ARBATCH KEYBATCHID \"1\"\nexpect field ?ARIB:InvoiceNo \"46503\"\nclose\nexpect closed 2\n");
   ASSERT_EQ(r.status, 0) << r.err << r.trace;
 }
 

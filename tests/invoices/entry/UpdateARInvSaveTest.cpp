@@ -87,9 +87,9 @@ TEST_F(TradeInvoiceSave, ANewInvoiceIsSavedWithItsTaxTotalDueDateAndTheCompanysN
   EXPECT_EQ(newInvoiceField("Tax3"), "0.75");
   EXPECT_EQ(newInvoiceField("AMOUNT"), "138.00");
   EXPECT_EQ(newInvoiceField("DUEDATE"), "2026-02-14");
-  EXPECT_EQ(newInvoiceField("InvoiceNo"), "1006");
+  EXPECT_EQ(newInvoiceField("InvoiceNo"), "46502");
   EXPECT_EQ(newInvoiceField("TYPE"), "0");
-  EXPECT_EQ(nextNumber(), "1007");
+  EXPECT_EQ(nextNumber(), "46503");
   // The unposted files are copied beside the company's data with the invoice.
   EXPECT_EQ(backedUp(data / "ARInvBBak.tps", "ARINVB", "InvoiceID = " + std::to_string(newInvoice) + " AND AMOUNT = 13800"), 1);
   EXPECT_EQ(backedUp(data / "ARDetBBak.tps", "ARDETB", "INVOICEID = " + std::to_string(newInvoice)), 3);
@@ -120,7 +120,7 @@ TEST_F(TradeInvoiceSave, ABackupCopyThatCannotBeMadeIsToldAndTheInvoiceStays) {
   EXPECT_NE(r.err.find("a write failed: The backup copy"), std::string::npos) << r.err;
   EXPECT_NE(r.trace.find("\"caption\":\"Backup Copy Not Made\""), std::string::npos) << r.trace;
   EXPECT_EQ(newInvoiceField("AMOUNT"), "138.00");
-  EXPECT_EQ(nextNumber(), "1007");
+  EXPECT_EQ(nextNumber(), "46503");
 }
 
 TEST_F(TradeInvoiceSave, ABlankTaxCodeTaxesNothing) {
@@ -155,7 +155,7 @@ expect closed 2
   EXPECT_EQ(storedLineAccounts(), accountsBefore);
   EXPECT_TRUE(dump("ARDETB", newLinesWhere()).empty());
   EXPECT_EQ(dumpText("INITEM") + dumpText("INMASTER"), itemsBefore);
-  EXPECT_EQ(nextNumber(), "1006");
+  EXPECT_EQ(nextNumber(), "46502");
 }
 
 // The same job invoice kept: its ordinary lines go to the job's income
@@ -191,7 +191,7 @@ close
 expect closed 1
 )script");
   ASSERT_EQ(r.status, 0) << r.err << r.trace;
-  EXPECT_EQ(nextNumber(), "1007");
+  EXPECT_EQ(nextNumber(), "46503");
   std::string before = dumpText("ARINVB") + dumpText("ARDETB") + dumpText("SYSTEMS");
   r = run(6, "fetch ARBATCH KEYBATCHID \"1\"\nfetch ARINVB KEYINVOICEID \"" + std::to_string(newInvoice) +
                  "\"\nclose\nexpect closed 2\n");
@@ -202,21 +202,21 @@ expect closed 1
 // Another user took the number this form assigned: the invoice takes the
 // company's current number, which moves on by one, and the user is told.
 // The other user's save is stood for by a trigger that moves the number on
-// as this form numbers its new header, after it has assigned 1006.
+// as this form numbers its new header, after it has assigned 46502.
 TEST_F(TradeInvoiceSave, ANumberTakenMeanwhileGivesWayToTheCompanysCurrentNumber) {
   sql("CREATE TRIGGER other_user AFTER INSERT ON ARINVB WHEN NEW.InvoiceID = " + std::to_string(newInvoice) +
-      " BEGIN UPDATE SYSTEMS SET NextInvoiceNo = 1010; END");
+      " BEGIN UPDATE SYSTEMS SET NextInvoiceNo = 46510; END");
   FormRun r = run(1, newInvoiceForCustomer9() + R"script(
-expect field ?ARIB:InvoiceNo "1006"
+expect field ?ARIB:InvoiceNo "46502"
 press ?OK
-expect message "The automatically assigned Invoice Number will be changed |from 1006 to 1010."
+expect message "The automatically assigned Invoice Number will be changed |from 46502 to 46510."
 answer 1
 close
 expect closed 1
 )script");
   ASSERT_EQ(r.status, 0) << r.err << r.trace;
-  EXPECT_EQ(newInvoiceField("InvoiceNo"), "1010");
-  EXPECT_EQ(nextNumber(), "1011");
+  EXPECT_EQ(newInvoiceField("InvoiceNo"), "46510");
+  EXPECT_EQ(nextNumber(), "46511");
 }
 
 // A company set-up that cannot be read when the save asks how the next
@@ -236,7 +236,7 @@ expect closed 2
   EXPECT_NE(r.status, 0) << r.trace;
   EXPECT_NE(r.err.find("Reading Systems"), std::string::npos) << r.err;
   EXPECT_TRUE(dump("ARINVB", newInvoiceWhere()).empty());
-  EXPECT_EQ(nextNumber(), "1006");
+  EXPECT_EQ(nextNumber(), "46502");
 }
 
 // Arms a failed read of the company set-up when the form tells of the
@@ -284,7 +284,7 @@ TEST_F(TradeInvoiceSave, AGSTRateThatCannotBeReadIsToldAndNoTaxIsTakenWithoutIt)
 // the committed quantities written before the failed write are rolled back,
 // the user is told, and the run ends in failure.
 TEST_F(TradeInvoiceSave, ASaveThatCannotWriteTheNextNumberKeepsNothing) {
-  OtherStation(data).refuseChanges("SYSTEMS", "NextInvoiceNo", "1006", "disk full");
+  OtherStation(data).refuseChanges("SYSTEMS", "NextInvoiceNo", "46502", "disk full");
   std::string beforeInvoices = dumpText("ARINVB");
   std::vector<std::string> accountsBefore = storedLineAccounts();
   std::string beforeItems = dumpText("INITEM") + dumpText("INMASTER");
@@ -303,7 +303,7 @@ expect closed 2
   EXPECT_EQ(storedLineAccounts(), accountsBefore);
   EXPECT_TRUE(dump("ARDETB", newLinesWhere()).empty());
   EXPECT_EQ(dumpText("INITEM") + dumpText("INMASTER"), beforeItems);
-  EXPECT_EQ(nextNumber(), "1006");
+  EXPECT_EQ(nextNumber(), "46502");
 }
 
 }  // namespace

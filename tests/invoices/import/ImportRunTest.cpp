@@ -357,6 +357,41 @@ TEST_F(ImportTest, CustomersJobsTypesAndNumbersAreCheckedRowByRow) {
   EXPECT_EQ(run.headers()[0].invoiceNumber, "OK-1");
 }
 
+// A customer the import adds sells under the code its row gives, or else
+// under the company's default code (the demo's TX-BEXA, 8.00 %), each with
+// the code's rate, as one added in the customer form does.
+TEST_F(ImportTest, ACustomerTheImportAddsTakesTheRowsTaxCodeOrElseTheCompanysDefault) {
+  ASSERT_EQ((OPEN(ARTCODE), ERRORCODE()), 0) << ERROR();
+  CLEAR(ARTCODE);
+  ART.TAXCODE = "VT6";
+  ART.STATEID = "VT";
+  ART.TOTALRATE = 6.0;
+  ADD(ARTCODE);
+  ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+  CLOSE(ARTCODE);
+  struct Case {
+    const char* row;
+    ULONG customer;
+    const char* code;
+    double rate;
+  };
+  for (const Case& c : {Case{"88801\tN-1\t\t10.00\r\n", 88801, "TX-BEXA", 8.0},
+                        Case{"88802\tN-2\tVT6\t10.00\r\n", 88802, "VT6", 6.0},
+                        Case{"88803\tN-3\tNOSUCH\t10.00\r\n", 88803, "TX-BEXA", 8.0}}) {
+    SCOPED_TRACE(c.row);
+    conversation.answers = {true};
+    ImportRun run(rowsPerCustomerSource(writeFile("new.txt", c.row)), conversation);
+    run.lookups().mayAddCustomers = true;
+    ASSERT_TRUE(run.read());
+    CLEAR(ARCUST);
+    ARC.CustomerID = c.customer;
+    GET(ARCUST, ARC.KEYCUSTOMERID);
+    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+    EXPECT_EQ(CLIP(ARC.TaxCode.view()), c.code);
+    EXPECT_DOUBLE_EQ(ARC.TaxRate, c.rate);
+  }
+}
+
 TEST_F(ImportTest, AThousandInvoicesComeInWhole) {
   putCustomer(42, "Answer Supply");
   std::ostringstream text;

@@ -1032,5 +1032,94 @@ expect closed 1
   EXPECT_EQ(quotePreview.load(), 1);
 }
 
+// ---- amounts that must fit ----
+
+// The order form and the quote form keep every amount they compute within
+// its field: a line whose amount, or whose subtotal with the record's
+// other lines, would pass the 13 whole digits of an amount is refused by
+// name with the limit and not saved, and charges that take the total past
+// it refuse the save until they fit.
+struct AmountLimitsForm {
+  const char* procedure;
+  const char* lineWindow;
+  const char* line;  // the prefix of the line's fields
+  const char* quantity;
+  const char* unitPrice;
+  const char* header;  // the prefix of the header's fields
+};
+
+const AmountLimitsForm orderForm{"UpdateOrder", "Adding Sales Order Detail", "?ORD:", "QUANTITY", "UNITPRICE", "?ORH:"};
+const AmountLimitsForm quoteForm{"UpdateQuote",      "Adding Price Quote Detail", "?ORQD:", "QUOTEQUANTITY",
+                                 "QUOTEUNITPRICE", "?ORQH:"};
+
+std::string lineTyped(const AmountLimitsForm& form, const char* description, const char* quantity,
+                      const char* price) {
+  return "window \"" + std::string(form.lineWindow) + "\"\ntype " + form.line + "Description \"" + description +
+         "\"\ntype " + form.line + form.quantity + " \"" + quantity + "\"\ntype " + form.line + form.unitPrice +
+         " \"" + price + "\"\n";
+}
+
+TEST_F(OrderForm, ALineThatTakesTheSubtotalPastItsLimitIsRefusedAndNotSaved) {
+  for (const AmountLimitsForm& form : {orderForm, quoteForm}) {
+    SCOPED_TRACE(form.procedure);
+    Run r = run(form.procedure, 1,
+                "type ?ENTEREDCUSTOMER \"smi\"\npress ?Add\n" +
+                    lineTyped(form, "Tower crane, a year", "1000000", "9000000") + "press ?OK\n" +
+                    lineTyped(form, "Tower crane, a second year", "1000000", "9000000") +
+                    "press ?OK\nexpect message \"Subtotal would be 18,000,000,000,000.00, more than it can hold (at "
+                    "most 9,999,999,999,999.99).|The line was not saved.\"\nanswer 1\nwindow \"" +
+                    form.lineWindow + "\"\npress ?Cancel\nexpect rows ?LINELIST 1\npress ?Cancel\nexpect closed 2\n");
+    ASSERT_EQ(r.result.status, 0) << r.result.failure;
+  }
+}
+
+// A total of exactly 9,999,999,999,999.99 fits; freight of 1.00 more is
+// refused by the total's name, and so is the save until it fits again.
+TEST_F(OrderForm, ChargesThatTakeTheTotalPastItsLimitRefuseTheSaveUntilTheyFit) {
+  Run r = run("UpdateOrder", 1,
+              "type ?ENTEREDCUSTOMER \"smi\"\npress ?Add\n" +
+                  lineTyped(orderForm, "Tower crane, a year", "1000000", "9000000") + "press ?OK\n" +
+                  "window \"Adding Sales Order Detail\"\ntype ?ORD:Description \"Site works\"\n"
+                  "type ?ORD:AMOUNT \"999999999999.99\"\npress ?OK\nwindow \"" +
+                  orderForm.lineWindow + R"("
+press ?Cancel
+type ?ORH:SHIPPING "1.00"
+expect message "would be 10,000,000,000,000.99, more than it can hold (at most 9,999,999,999,999.99).|Take back or change a line or a charge: the Sales Order cannot be saved as it is."
+answer 1
+press ?OK
+expect message "The Sales Order was not saved."
+answer 1
+type ?ORH:SHIPPING "0.00"
+press ?OK
+expect message "over their current credit limit of 10,000.00."
+answer "Yes"
+expect field ?ORH:OrderNumber "1006"
+press ?Cancel
+expect closed 1
+)");
+  ASSERT_EQ(r.result.status, 0) << r.result.failure;
+  ASSERT_TRUE(readOrder("1005"));
+  EXPECT_EQ(Decimal(ORH.AMOUNT), money("9999999999999.99"));
+  EXPECT_EQ(Decimal(ORH.SHIPPING), money("0.00"));
+}
+
+// A quantity times a price past a line's amount is refused where it is
+// worked out, and the line is not saved while it stands.
+TEST_F(OrderForm, ALinesAmountPastItsFieldIsRefusedAndTheLineNotSaved) {
+  Run r = run("UpdateOrder", 1,
+              "type ?ENTEREDCUSTOMER \"smi\"\npress ?Add\n" +
+                  lineTyped(orderForm, "Too much", "100000000", "1000000") + R"(expect message "Amount would be 100,000,000,000,000.00, more than it can hold (at most 9,999,999,999,999.99).|Change the quantity or the price: the line cannot be saved as it is."
+answer 1
+press ?OK
+expect message "|The line was not saved."
+answer 1
+press ?Cancel
+expect rows ?LINELIST 0
+press ?Cancel
+expect closed 2
+)");
+  ASSERT_EQ(r.result.status, 0) << r.result.failure;
+}
+
 }  // namespace
 }  // namespace kv

@@ -170,16 +170,16 @@ press ?CLOSE
   // two local taxes; the streamlined report counts it under TX-BEXA; the
   // combined report and the register show its tax of 8.00.
   std::vector<std::string> summary = exportOf("PrintARTax", 9901);
-  EXPECT_TRUE(has(summary, "Harbor Electric Supply|1006|03/16/26||108.00|0.00|100.00|6.25|1.00|0.75||"))
+  EXPECT_TRUE(has(summary, "Harbor Electric Supply|46502|03/16/26||108.00|0.00|100.00|6.25|1.00|0.75||"))
       << ::testing::PrintToString(summary);
   std::pair<Decimal, Decimal> after = codeFigures(exportOf("PrintARTax", 9902), "TX-BEXA");
   EXPECT_EQ(after.first.toString(2), (before.first + *Decimal::parse("100.00")).toString(2));
   EXPECT_EQ(after.second.toString(2), (before.second + *Decimal::parse("8.00")).toString(2));
   std::vector<std::string> combined = exportOf("PrintSalesAndUseTax", 9903);
-  EXPECT_TRUE(has(combined, "|03/16/26|Harbor Electric Supply #1006|||||0.00|0.00|108.00|8.00|8.00"))
+  EXPECT_TRUE(has(combined, "|03/16/26|Harbor Electric Supply #46502|||||0.00|0.00|108.00|8.00|8.00"))
       << ::testing::PrintToString(combined);
   std::vector<std::string> register_ = exportOf("PrintARTax", 9904);
-  EXPECT_TRUE(has(register_, "1006|03/16/26|Harbor Electric Supply|100.00|0.00|100.00|2.00|8.00|0.00|0.00|0.00|108.00|TX-BEXA"))
+  EXPECT_TRUE(has(register_, "46502|03/16/26|Harbor Electric Supply|100.00|0.00|100.00|2.00|8.00|0.00|0.00|0.00|108.00|TX-BEXA"))
       << ::testing::PrintToString(register_);
 }
 
