@@ -7,7 +7,8 @@
 `start` makes a cluster in a new temporary folder (initdb), starts it on a
 free port of 127.0.0.1 with the database "kvtest", and writes what it made
 to the file STATE (JSON: folder, port, connection); a server already
-running for STATE is kept. As root the server runs as the system's
+running for STATE is kept. The database collates text in English and
+folds the letters of every alphabet, as an office's server would. As root the server runs as the system's
 "postgres" user, since the server refuses to run as root. The server is
 made for throwaway companies: it does not wait for the disk, and lets
 every local login in without a password but one, "kvlogin", whose
@@ -114,10 +115,23 @@ def start(path):
         text = open(log, encoding="utf-8", errors="replace").read() if os.path.exists(log) else ""
         shutil.rmtree(folder, ignore_errors=True)
         sys.exit("postgres-server: the server did not start:\n" + started.stdout + text)
-    created = subprocess.run([os.path.join(bin_folder, "psql"), "-h", "127.0.0.1", "-p", str(port), "-U", "postgres",
-                              "-d", "postgres", "-q", "-c", f"CREATE DATABASE {DATABASE} TEMPLATE template0",
-                              "-c", f"CREATE ROLE {PASSWORD_LOGIN} LOGIN SUPERUSER PASSWORD '{PASSWORD}'"],
-                             stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
+    def psql(*commands):
+        arguments = [os.path.join(bin_folder, "psql"), "-h", "127.0.0.1", "-p", str(port), "-U", "postgres",
+                     "-d", "postgres", "-q", "-v", "ON_ERROR_STOP=1"]
+        for command in commands:
+            arguments += ["-c", command]
+        return subprocess.run(arguments, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
+
+    # The database sorts and folds text as an office's would (English
+    # collation, letters of every alphabet folded), so that the suites show
+    # the data layer compares its keys byte for byte and folds ASCII letters
+    # alone whatever the database's locale. A server without ICU gets C.
+    created = psql(f"CREATE DATABASE {DATABASE} TEMPLATE template0 ENCODING 'UTF8' LOCALE_PROVIDER icu "
+                   "ICU_LOCALE 'en-US' LC_COLLATE 'C.UTF-8' LC_CTYPE 'C.UTF-8'")
+    if created.returncode != 0:
+        created = psql(f"CREATE DATABASE {DATABASE} TEMPLATE template0")
+    if created.returncode == 0:
+        created = psql(f"CREATE ROLE {PASSWORD_LOGIN} LOGIN SUPERUSER PASSWORD '{PASSWORD}'")
     if created.returncode != 0:
         as_server_user([os.path.join(bin_folder, "pg_ctl"), "stop", "-m", "immediate", "-D", data])
         shutil.rmtree(folder, ignore_errors=True)

@@ -265,10 +265,14 @@ public:
   const char* realType() const override { return "DOUBLE PRECISION"; }
   const char* textType() const override { return "TEXT COLLATE \"C\""; }
   const char* blobType() const override { return "BYTEA"; }
-  std::string noCase(const std::string& expression) const override { return "lower(" + expression + ")"; }
-  std::string noCaseValue(const std::string& value) const override { return "lower(" + value + ")"; }
+  // lower() folds as its argument's collation says: under "C" it folds the
+  // ASCII letters alone, as SQLite's NOCASE does, whatever the database's
+  // locale (which would fold accented letters too). The value a key is
+  // compared with is folded the same way as the column.
+  std::string noCase(const std::string& expression) const override { return "lower((" + expression + ") COLLATE \"C\")"; }
+  std::string noCaseValue(const std::string& value) const override { return noCase(value); }
   std::string equalWithoutCase(const std::string& a, const std::string& b) const override {
-    return "lower(" + a + ") = lower(" + b + ")";
+    return noCase(a) + " = " + noCase(b);
   }
   std::string binaryCollation() const override { return "COLLATE \"C\""; }
   std::string same(const std::string& a, const std::string& b) const override {
