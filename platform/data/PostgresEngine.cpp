@@ -10,6 +10,7 @@
 #include <limits>
 #include <memory>
 
+#include "platform/data/File.h"
 #include "platform/data/FileErrors.h"
 #include "platform/data/StoredForms.h"
 #include "platform/runtime/Cp1252.h"
@@ -408,9 +409,9 @@ struct Param {
 class PostgresStatement final : public Statement {
 public:
   PostgresStatement(PostgresConnection& connection, std::string sql, int count, bool kept, bool writes,
-                    std::weak_ptr<bool> alive)
-      : c_(connection), sql_(std::move(sql)), count_(count), kept_(kept), writes_(writes), alive_(std::move(alive)),
-        params_(static_cast<std::size_t>(count)) {
+                    std::string table, std::weak_ptr<bool> alive)
+      : c_(connection), sql_(std::move(sql)), count_(count), kept_(kept), writes_(writes), table_(std::move(table)),
+        alive_(std::move(alive)), params_(static_cast<std::size_t>(count)) {
     static std::uint64_t made = 0;
     if (kept_) name_ = "kv" + std::to_string(++made);
   }
@@ -740,6 +741,7 @@ private:
   int count_;
   bool kept_;
   bool writes_;
+  std::string table_;  // the table of the file it was prepared for; "" for none
   std::weak_ptr<bool> alive_;
   std::string name_;
   bool prepared_ = false;
@@ -900,6 +902,7 @@ bool PostgresStatement::execute() {
     const char* tuples = PQcmdTuples(result_.get());
     changes_ = tuples && *tuples ? std::atoll(tuples) : 0;
     c_.addWritten(changes_);
+    if (changes_ > 0 && !table_.empty()) c_.noteTableWritten(table_, changes_);
     // An insert gives back the position of the row it added.
     if (rows_ > 0 && columns_ > 0) added_ = integerOf(cellAt(0));
   }
@@ -1221,6 +1224,7 @@ bool PostgresConnection::commitWrites(const File* file) {
                    file);
     return false;
   }
+  analyzeTablesWrittenMuch();
   return true;
 }
 
@@ -1233,12 +1237,53 @@ void PostgresConnection::rollBackWrites() {
   if (wasOpen) transactionEnded();
 }
 
-std::unique_ptr<Statement> PostgresConnection::prepare(const std::string& sql, const File*, Kept kept) {
+// A statement that reads a page of a file from a place in it is planned
+// anew for the values of each run. A plan kept for any values takes the
+// place to leave a third of the table to read, and for a wide table finds
+// sorting the whole of it cheaper than the key's index: each page then
+// costs a read of the table. Planned for the place given, the server reads
+// the page through the index; planning it costs far less than the page.
+namespace PostgresEngineInternal {
+bool readsAPage(const std::string& sql) {
+  static const std::string ending = " LIMIT " + std::to_string(PostgresConnection::RowsPerPage);
+  return sql.ends_with(ending);
+}
+}  // namespace PostgresEngineInternal
+
+std::unique_ptr<Statement> PostgresConnection::prepare(const std::string& sql, const File* file, Kept kept) {
   int count = 0;
   std::string text = PostgresSql(sql, count);
   bool writes = PostgresEngineInternal::writesRows(sql);
-  return std::make_unique<PostgresEngineInternal::PostgresStatement>(*this, std::move(text), count,
-                                                                     kept == Kept::ForReuse, writes, alive_);
+  bool keptPlan = kept == Kept::ForReuse && !PostgresEngineInternal::readsAPage(text);
+  return std::make_unique<PostgresEngineInternal::PostgresStatement>(
+      *this, std::move(text), count, keptPlan, writes, file ? file->table() : std::string(), alive_);
+}
+
+void PostgresConnection::noteTableWritten(const std::string& table, std::int64_t rows) {
+  writtenSinceAnalyzed_[table] += rows;
+}
+
+// The server plans a statement from what it last counted of a table. Until
+// it counts again (its autovacuum may take a minute, or be off), a table
+// just filled looks as small as it was, and a page of it in key order is
+// read by sorting the whole table rather than through the key's index: so
+// a table that many rows were written to is counted again once they are
+// committed. What this costs is a small sample of the table, far less
+// than the writes that call for it; a count the login may not make is left
+// to the server.
+void PostgresConnection::analyzeTablesWrittenMuch() {
+  for (auto it = writtenSinceAnalyzed_.begin(); it != writtenSinceAnalyzed_.end();) {
+    if (it->second < RowsWrittenBeforeCounting) {
+      ++it;
+      continue;
+    }
+    // A small sample gives the table's size, which is what was wrong; the
+    // server's own count later samples as it is set to.
+    std::string count = "BEGIN; SET LOCAL default_statistics_target = 10; ANALYZE " +
+                        QuoteIdentifier(LOWER(it->first)) + "; COMMIT";
+    PostgresEngineInternal::Result(PQexec(conn_, count.c_str()));
+    it = writtenSinceAnalyzed_.erase(it);
+  }
 }
 
 std::optional<bool> PostgresConnection::tableExists(std::string_view table, const File* file) {

@@ -23,6 +23,7 @@
 
 #include <memory>
 #include <string>
+#include <unordered_map>
 
 #include "platform/data/Connection.h"
 #include "platform/data/DatabaseSettings.h"
@@ -84,6 +85,11 @@ public:
                     std::string& state, std::string& message);
   void forget(const std::string& name);
   void addWritten(std::int64_t rows) { rowsWritten_ += rows; }
+  // Rows a statement wrote to a table (see analyzeTablesWrittenMuch).
+  void noteTableWritten(const std::string& table, std::int64_t rows);
+  // The rows written to a table, over any number of transactions, after
+  // which the server is asked to count the table again.
+  static constexpr std::int64_t RowsWrittenBeforeCounting = 5000;
   // A statement of the transaction failed: the server has undone it, and its
   // commit cannot hold.
   void noteFailedInTransaction(const std::string& message);
@@ -111,6 +117,7 @@ private:
   std::int64_t claimKey(std::string_view table, std::string_view number) const;
   bool makeClaimsTable(const File* file);
   void flushForgotten();
+  void analyzeTablesWrittenMuch();
 
   PGconn* conn_ = nullptr;
   bool transactionOpen_ = false;
@@ -122,6 +129,7 @@ private:
   std::string schema_;        // the company's schema
   bool claimsTableMade_ = false;
   std::vector<std::string> forgotten_;  // prepared statements to deallocate
+  std::unordered_map<std::string, std::int64_t> writtenSinceAnalyzed_;  // rows, by table
   // Lives as long as the connection: a statement that outlives it (a view
   // kept past the end of its thread's files) then leaves the server alone.
   std::shared_ptr<bool> alive_;
