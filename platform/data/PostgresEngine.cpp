@@ -818,6 +818,12 @@ void PostgresStatement::encode(std::size_t i) {
     out.assign(value);
     wire_[i] = out.c_str();
   };
+  auto binaryReal = [&](double value) {
+    std::uint64_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    bits = htobe64(bits);
+    binary(&bits, sizeof bits);
+  };
   switch (p.kind) {
     case StoredType::Null: return;
     case StoredType::Integer:
@@ -828,11 +834,7 @@ void PostgresStatement::encode(std::size_t i) {
         std::uint32_t v = htobe32(static_cast<std::uint32_t>(static_cast<std::int32_t>(p.integer)));
         binary(&v, sizeof v);
       } else if (type == Float8Type) {
-        double d = static_cast<double>(p.integer);
-        std::uint64_t bits;
-        std::memcpy(&bits, &d, sizeof bits);
-        bits = htobe64(bits);
-        binary(&bits, sizeof bits);
+        binaryReal(static_cast<double>(p.integer));
       } else {
         char number[24];
         auto end = std::to_chars(number, number + sizeof number, p.integer).ptr;
@@ -841,10 +843,7 @@ void PostgresStatement::encode(std::size_t i) {
       return;
     case StoredType::Real:
       if (type == Float8Type) {
-        std::uint64_t bits;
-        std::memcpy(&bits, &p.real, sizeof bits);
-        bits = htobe64(bits);
-        binary(&bits, sizeof bits);
+        binaryReal(p.real);
       } else {
         char number[32];
         auto end = std::to_chars(number, number + sizeof number, p.real).ptr;
