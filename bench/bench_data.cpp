@@ -11,6 +11,17 @@
 // the range of those ratios.
 //
 // KV_BENCH_RECORDS sets another number of records (for a quick look).
+//
+// With --engine postgresql the company is kept on a PostgreSQL server (the
+// connection string KORVANE_BENCH_SERVER names; `./korvane bench data
+// --engine postgresql` starts a server of its own for the run), and the
+// other side is libpq on the same server, in a schema of its own with the
+// same table and indexes: each record inserted by a prepared statement
+// with binary values, a round trip each (a record added is known added or
+// refused before the next, as ADD tells it), each fetched by a prepared
+// statement, and the scan read through a cursor a thousand rows a fetch.
+#include <endian.h>
+#include <libpq-fe.h>
 #include <sqlite3.h>
 #include <unistd.h>
 
@@ -21,14 +32,18 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <cctype>
 #include <map>
+#include <memory>
 #include <numeric>
 #include <random>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "bench/BenchPasses.h"
 #include "platform/data/DataFolder.h"
+#include "platform/data/DatabaseSettings.h"
 #include "platform/data/FileStatements.h"
 #include "platform/dictionary/ARCUST.h"
 
@@ -210,6 +225,269 @@ struct Raw {
   }
 };
 
+
+// ---- raw libpq: what a program written straight on libpq does ----
+
+struct ResultClear {
+  void operator()(PGresult* r) const { PQclear(r); }
+};
+using PgResult = std::unique_ptr<PGresult, ResultClear>;
+
+// The schemas of the two sides on the server.
+constexpr const char* OurSchema = "kv_bench_ours";
+constexpr const char* RawSchema = "kv_bench_raw";
+
+std::string serverConnection() {
+  const char* named = std::getenv("KORVANE_BENCH_SERVER");
+  if (!named || !*named)
+    fail("--engine postgresql needs a server: run it as ./korvane bench data --engine postgresql, which starts "
+         "one, or name one in KORVANE_BENCH_SERVER");
+  return named;
+}
+
+std::string inSchema(const std::string& schema) { return serverConnection() + "?options=-csearch_path%3D" + schema; }
+
+PGconn* connectOrFail(const std::string& connection) {
+  PGconn* c = PQconnectdb(connection.c_str());
+  if (PQstatus(c) != CONNECTION_OK) {
+    std::fprintf(stderr, "data: cannot reach the server: %s", PQerrorMessage(c));
+    std::exit(1);
+  }
+  PQsetNoticeProcessor(c, [](void*, const char*) {}, nullptr);
+  return c;
+}
+
+void runOrFail(PGconn* c, const std::string& sql) {
+  PgResult r(PQexec(c, sql.c_str()));
+  ExecStatusType status = PQresultStatus(r.get());
+  if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) {
+    std::fprintf(stderr, "data: %s: %s", sql.c_str(), PQresultErrorMessage(r.get()));
+    std::exit(1);
+  }
+}
+
+// The two sides' schemas made empty (and, after the run, dropped).
+void resetSchemas(bool make) {
+  PGconn* c = connectOrFail(serverConnection());
+  for (const char* schema : {OurSchema, RawSchema}) {
+    runOrFail(c, std::string("DROP SCHEMA IF EXISTS ") + schema + " CASCADE");
+    if (make) runOrFail(c, std::string("CREATE SCHEMA ") + schema);
+  }
+  PQfinish(c);
+}
+
+struct RawServer {
+  PGconn* conn = connectOrFail(inSchema(RawSchema));
+  std::span<const FieldDecl> fields = ARCUST.layout().fields();
+  // The values of one record's parameters, in the server's binary form.
+  std::vector<std::string> wire = std::vector<std::string>(fields.size());
+  std::vector<const char*> values = std::vector<const char*>(fields.size());
+  std::vector<int> lengths = std::vector<int>(fields.size());
+  std::vector<int> formats = std::vector<int>(fields.size());
+
+  RawServer() = default;
+  ~RawServer() { PQfinish(conn); }
+  RawServer(const RawServer&) = delete;
+  RawServer& operator=(const RawServer&) = delete;
+
+  // The server folds unquoted names: the data layer's columns are the
+  // field names in lower case.
+  static std::string column(const FieldDecl& f) {
+    std::string name(f.name);
+    for (char& ch : name) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    return "\"" + name + "\"";
+  }
+
+  std::string columns() const {
+    std::string list = "rowid";
+    for (const FieldDecl& f : fields) list += ", " + column(f);
+    return list;
+  }
+
+  void prepare(const char* name, const std::string& sql) {
+    PgResult r(PQprepare(conn, name, sql.c_str(), 0, nullptr));
+    if (PQresultStatus(r.get()) != PGRES_COMMAND_OK) fail(PQresultErrorMessage(r.get()));
+  }
+
+  void deallocate(const char* name) { runOrFail(conn, std::string("DEALLOCATE ") + name); }
+
+  void bigint(std::size_t i, std::int64_t v) {
+    std::uint64_t be = htobe64(static_cast<std::uint64_t>(v));
+    wire[i].assign(reinterpret_cast<const char*>(&be), sizeof be);
+    values[i] = wire[i].data();
+    lengths[i] = sizeof be;
+    formats[i] = 1;
+  }
+
+  void bind(const unsigned char* record) {
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+      const FieldDecl& f = fields[i];
+      const unsigned char* at = record + f.offset;
+      switch (f.type) {
+        case FieldType::Byte: bigint(i, *at); break;
+        case FieldType::ULong: {
+          ULONG v;
+          std::memcpy(&v, at, 4);
+          bigint(i, v);
+          break;
+        }
+        case FieldType::Date: {
+          LONG v;
+          std::memcpy(&v, at, 4);
+          bigint(i, v);
+          break;
+        }
+        case FieldType::Real: {
+          std::uint64_t bits;
+          std::memcpy(&bits, at, 8);
+          bits = htobe64(bits);
+          wire[i].assign(reinterpret_cast<const char*>(&bits), sizeof bits);
+          values[i] = wire[i].data();
+          lengths[i] = sizeof bits;
+          formats[i] = 1;
+          break;
+        }
+        case FieldType::Decimal: {
+          __int128 v;
+          std::memcpy(&v, at, 16);
+          bigint(i, static_cast<std::int64_t>(v));
+          break;
+        }
+        case FieldType::String: {
+          std::size_t len = f.size;
+          while (len > 0 && at[len - 1] == ' ') --len;
+          values[i] = reinterpret_cast<const char*>(at);
+          lengths[i] = static_cast<int>(len);
+          formats[i] = 1;
+          break;
+        }
+        default: values[i] = nullptr; break;  // reserved bytes, all zero here
+      }
+    }
+  }
+
+  // Row `row` of a binary result (the position first) into the record.
+  void read(const PGresult* r, int row, unsigned char* record) const {
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+      const FieldDecl& f = fields[i];
+      int column = static_cast<int>(i) + 1;
+      unsigned char* at = record + f.offset;
+      const char* value = PQgetvalue(r, row, column);
+      bool null = PQgetisnull(r, row, column) != 0;
+      std::int64_t whole = 0;
+      if (!null && PQgetlength(r, row, column) == 8 && f.type != FieldType::String) {
+        std::uint64_t be;
+        std::memcpy(&be, value, 8);
+        whole = static_cast<std::int64_t>(be64toh(be));
+      }
+      switch (f.type) {
+        case FieldType::Byte: *at = static_cast<unsigned char>(whole); break;
+        case FieldType::ULong: {
+          ULONG v = static_cast<ULONG>(whole);
+          std::memcpy(at, &v, 4);
+          break;
+        }
+        case FieldType::Date: {
+          LONG v = static_cast<LONG>(whole);
+          std::memcpy(at, &v, 4);
+          break;
+        }
+        case FieldType::Real: {
+          std::uint64_t bits = static_cast<std::uint64_t>(whole);
+          std::memcpy(at, &bits, 8);
+          break;
+        }
+        case FieldType::Decimal: {
+          __int128 v = whole;
+          std::memcpy(at, &v, 16);
+          break;
+        }
+        case FieldType::String: {
+          std::size_t len = null ? 0 : std::min<std::size_t>(static_cast<std::size_t>(PQgetlength(r, row, column)), f.size);
+          if (len) std::memcpy(at, value, len);
+          std::memset(at + len, ' ', f.size - len);
+          break;
+        }
+        default: {
+          std::size_t len = null ? 0 : std::min<std::size_t>(static_cast<std::size_t>(PQgetlength(r, row, column)), f.size);
+          if (len) std::memcpy(at, value, len);
+          std::memset(at + len, 0, f.size - len);
+          break;
+        }
+      }
+    }
+  }
+};
+
+double insertRawServer(RawServer& raw) {
+  const auto& all = customers();
+  runOrFail(raw.conn, "TRUNCATE arcust RESTART IDENTITY");
+  std::string names, params;
+  for (std::size_t i = 0; i < raw.fields.size(); ++i) {
+    names += (i ? ", " : "") + RawServer::column(raw.fields[i]);
+    params += (i ? ", $" : "$") + std::to_string(i + 1);
+  }
+  std::size_t added = 0;
+  double ms = millisecondsOf([&] {
+    raw.prepare("kv_insert", "INSERT INTO arcust (" + names + ") VALUES (" + params + ")");
+    runOrFail(raw.conn, "BEGIN");
+    for (const ARCUSTRecord& c : all) {
+      raw.bind(reinterpret_cast<const unsigned char*>(&c));
+      PgResult r(PQexecPrepared(raw.conn, "kv_insert", static_cast<int>(raw.fields.size()), raw.values.data(),
+                                raw.lengths.data(), raw.formats.data(), 1));
+      added += PQresultStatus(r.get()) == PGRES_COMMAND_OK;
+    }
+    runOrFail(raw.conn, "COMMIT");
+    raw.deallocate("kv_insert");
+  });
+  if (added != all.size()) fail("insert raw: records missing");
+  return ms;
+}
+
+double fetchRawServer(RawServer& raw, const std::vector<ULONG>& ids) {
+  ARCUSTRecord record;
+  std::size_t found = 0;
+  double ms = millisecondsOf([&] {
+    raw.prepare("kv_fetch", "SELECT " + raw.columns() + " FROM arcust WHERE \"customerid\" = $1");
+    for (ULONG id : ids) {
+      std::uint64_t be = htobe64(id);
+      const char* value = reinterpret_cast<const char*>(&be);
+      int length = sizeof be, format = 1;
+      PgResult r(PQexecPrepared(raw.conn, "kv_fetch", 1, &value, &length, &format, 1));
+      if (PQresultStatus(r.get()) == PGRES_TUPLES_OK && PQntuples(r.get()) == 1) {
+        raw.read(r.get(), 0, reinterpret_cast<unsigned char*>(&record));
+        ++found;
+      }
+    }
+    raw.deallocate("kv_fetch");
+  });
+  if (found != ids.size()) fail("fetch raw: records not found");
+  return ms;
+}
+
+double scanRawServer(RawServer& raw) {
+  ARCUSTRecord record;
+  std::size_t read = 0;
+  double ms = millisecondsOf([&] {
+    runOrFail(raw.conn, "BEGIN");
+    runOrFail(raw.conn, "DECLARE kv_scan BINARY NO SCROLL CURSOR FOR SELECT " + raw.columns() +
+                            " FROM arcust ORDER BY \"customerid\"");
+    for (;;) {
+      PgResult r(PQexecParams(raw.conn, "FETCH 1000 FROM kv_scan", 0, nullptr, nullptr, nullptr, nullptr, 1));
+      if (PQresultStatus(r.get()) != PGRES_TUPLES_OK) fail(PQresultErrorMessage(r.get()));
+      int rows = PQntuples(r.get());
+      for (int row = 0; row < rows; ++row) {
+        raw.read(r.get(), row, reinterpret_cast<unsigned char*>(&record));
+        ++read;
+      }
+      if (rows == 0) break;
+    }
+    runOrFail(raw.conn, "COMMIT");
+  });
+  if (read != recordCount()) fail("scan raw: records missing");
+  return ms;
+}
+
 std::string ourFolder() { return (workFolder() / "ours").string(); }
 std::string rawFolder() { return (workFolder() / "raw").string(); }
 
@@ -320,12 +598,20 @@ double scanRaw(Raw& raw) {
   return ms;
 }
 
-void prepareFolders() {
+// Both sides' tables made alike by the data layer: in the two folders'
+// SQLite databases, or in the two schemas of the server.
+void prepareFolders(bool onServer) {
   std::filesystem::remove_all(workFolder());
+  if (onServer) resetSchemas(true);
   for (const std::string& folder : {ourFolder(), rawFolder()}) {
     std::filesystem::create_directories(folder);
+    if (onServer) {
+      std::string error;
+      if (!NameServer(folder, {inSchema(folder == ourFolder() ? OurSchema : RawSchema), ""}, error)) fail(error.c_str());
+    }
     SetDataFolder(folder);
     CREATE(ARCUST);
+    if (ERRORCODE() != 0) fail("the table could not be made");
   }
   CloseIdleConnections();
   SetDataFolder(ourFolder());
@@ -351,16 +637,40 @@ void printPhase(const char* phase, double goal) {
 }  // namespace
 }  // namespace kv
 
-int main() {
+int main(int argc, char** argv) {
   using namespace kv;
-  prepareFolders();
+  std::string engine = "sqlite";
+  for (int i = 1; i < argc; ++i) {
+    std::string arg = argv[i];
+    if (arg == "--engine" && i + 1 < argc) {
+      engine = argv[++i];
+    } else {
+      fail("usage: bench_data [--engine sqlite|postgresql]");
+    }
+  }
+  if (engine != "sqlite" && engine != "postgresql") fail("the engines are sqlite and postgresql");
+  bool onServer = engine == "postgresql";
+  prepareFolders(onServer);
   std::vector<ULONG> ids = randomOrder();
   int passes = benchpasses::passCount(6);
   // The phases of a pass run in turn on both sides, so that a burst of load
   // from elsewhere falls on both; which side goes first changes from one
   // pass to the next, so that neither always runs right after the other's
   // writes.
-  for (int pass = 0; pass < passes; ++pass) {
+  for (int pass = 0; pass < passes && onServer; ++pass) {
+    RawServer raw;
+    bool oursFirst = pass % 2 == 0;
+    auto race = [&](const char* phase, auto ours, auto raws) {
+      std::string name(phase);
+      if (oursFirst) milliseconds[name + " ours"].push_back(ours());
+      milliseconds[name + " raw"].push_back(raws());
+      if (!oursFirst) milliseconds[name + " ours"].push_back(ours());
+    };
+    race("insert", [] { return insertOurs(); }, [&] { return insertRawServer(raw); });
+    race("fetch", [&] { return fetchOurs(ids); }, [&] { return fetchRawServer(raw, ids); });
+    race("scan", [] { return scanOurs(); }, [&] { return scanRawServer(raw); });
+  }
+  for (int pass = 0; pass < passes && !onServer; ++pass) {
     Raw raw(DatabasePath(rawFolder()));
     bool oursFirst = pass % 2 == 0;
     auto race = [&](const char* phase, auto ours, auto raws) {
@@ -376,9 +686,13 @@ int main() {
   CLOSE(ARCUST);
   CloseIdleConnections();
   std::filesystem::remove_all(workFolder());
-  printPhase("insert", 1.0);
-  printPhase("fetch", 1.0);
-  printPhase("scan", 0.9);
+  if (onServer) resetSchemas(false);
+  std::printf("engine %s\n", engine.c_str());
+  // On the server each side waits on the same round trips: the goals are
+  // what the data layer's own work may add to them.
+  printPhase("insert", onServer ? 0.8 : 1.0);
+  printPhase("fetch", onServer ? 0.8 : 1.0);
+  printPhase("scan", onServer ? 0.8 : 0.9);
   std::printf("scan   memory growth=%ld kB over %zu records\n", scanGrowthKilobytes, recordCount());
   return 0;
 }

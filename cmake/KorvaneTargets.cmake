@@ -121,7 +121,8 @@ function(kv_link_zunar)
   target_include_directories(zunar PUBLIC ${PROJECT_SOURCE_DIR})
 endfunction()
 
-# kv_tests(NAME [PER_TEST SUITE...] [FIXTURES SOURCE...]) makes one
+# kv_tests(NAME [PER_TEST SUITE...] [FIXTURES SOURCE...] [SERVER_FOLDERS FOLDER...]
+#          [SERVER_SUITES SUITE...]) makes one
 # GoogleTest program of every .cpp in the calling folder and its subfolders
 # (tests/invoices/batches is part of tests/invoices' program), linked
 # against libzunar and the demo company, and registers its suites with CTest
@@ -130,9 +131,11 @@ endfunction()
 # FIXTURES names the sources of other test folders that its tests stand on
 # (tests/customers/ShipToFixture.cpp). Each program links the sanitized
 # library, which costs a link of its own: one program per subsystem keeps
-# them few.
+# them few. The suites of the sources in SERVER_FOLDERS (folders of the
+# calling folder) and those named in SERVER_SUITES run a second time with
+# their companies on the tests' PostgreSQL server (kv_test_suites).
 function(kv_tests name)
-  cmake_parse_arguments(PARSE_ARGV 1 ARG "" "" "PER_TEST;FIXTURES")
+  cmake_parse_arguments(PARSE_ARGV 1 ARG "" "" "PER_TEST;FIXTURES;SERVER_FOLDERS;SERVER_SUITES")
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   file(GLOB_RECURSE programs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*/CMakeLists.txt)
   foreach(program IN LISTS programs)
@@ -155,7 +158,12 @@ function(kv_tests name)
   target_link_libraries(${name} PRIVATE zunar zunar_demo kv_test_main kv_leak_suppressions GTest::gtest GTest::gmock)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
   # The leak suppressions are the program's own: no environment needed.
-  kv_test_suites(${name} PER_TEST ${ARG_PER_TEST})
+  set(server_sources "")
+  foreach(folder IN LISTS ARG_SERVER_FOLDERS)
+    file(GLOB folder_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp)
+    list(APPEND server_sources ${folder_sources})
+  endforeach()
+  kv_test_suites(${name} PER_TEST ${ARG_PER_TEST} SERVER_SOURCES ${server_sources} SERVER_SUITES ${ARG_SERVER_SUITES})
 endfunction()
 
 # The unity build compiles a program's sources in units of a few: each unit
@@ -186,18 +194,26 @@ function(kv_test_unity_groups sources fixtures)
   endif()
 endfunction()
 
-# kv_test_suites(TARGET [ENVIRONMENT NAME=VALUE] [PER_TEST SUITE...])
+# kv_test_suites(TARGET [ENVIRONMENT NAME=VALUE] [PER_TEST SUITE...]
+#                [SERVER_SOURCES FILE...] [SERVER_SUITES SUITE...])
 # registers a GoogleTest program with CTest as one test per suite, named
 # after the suite, each running the suite's tests in one process: the
 # program's start-up is paid once a suite rather than once a test. The
 # suites are listed when the program is built (cmake/TestSuites.cmake).
 # A suite named in PER_TEST keeps a process per test, named Suite.Test:
-# its caller says why its tests cannot share one.
+# its caller says why its tests cannot share one. A suite defined in one of
+# SERVER_SOURCES, or named in SERVER_SUITES, is registered a second time
+# as Suite@server (label "server"), its companies kept on the tests'
+# PostgreSQL server, which the fixture "postgres_server" starts for the
+# run (tests/support/ServerCompany.h).
 set(KV_TEST_SUITES_SCRIPT "${CMAKE_CURRENT_LIST_DIR}/TestSuites.cmake")
+set(KV_TEST_SERVER_STATE "${PROJECT_BINARY_DIR}/postgres-server.json")
 function(kv_test_suites target)
-  cmake_parse_arguments(PARSE_ARGV 1 ARG "" "ENVIRONMENT" "PER_TEST")
+  cmake_parse_arguments(PARSE_ARGV 1 ARG "" "ENVIRONMENT" "PER_TEST;SERVER_SOURCES;SERVER_SUITES")
   set(base "${CMAKE_CURRENT_BINARY_DIR}/${target}_suites")
   string(REPLACE ";" "," per_test "${ARG_PER_TEST}")
+  string(REPLACE ";" "," server_sources "${ARG_SERVER_SOURCES}")
+  string(REPLACE ";" "," server_suites "${ARG_SERVER_SUITES}")
   add_custom_command(TARGET ${target} POST_BUILD
     BYPRODUCTS "${base}.cmake"
     COMMAND "${CMAKE_COMMAND}"
@@ -206,6 +222,9 @@ function(kv_test_suites target)
             -D "WORKING_DIRECTORY=${CMAKE_CURRENT_BINARY_DIR}"
             -D "ENVIRONMENT=${ARG_ENVIRONMENT}"
             -D "PER_TEST=${per_test}"
+            -D "SERVER_SOURCES=${server_sources}"
+            -D "SERVER_SUITES=${server_suites}"
+            -D "SERVER_STATE=${KV_TEST_SERVER_STATE}"
             -P "${KV_TEST_SUITES_SCRIPT}"
     VERBATIM)
   file(WRITE "${base}_include.cmake"

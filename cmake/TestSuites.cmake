@@ -6,7 +6,10 @@
 # PER_TEST keep one process per test (kv_tests says why for each).
 #
 # Variables: TEST_EXECUTABLE, CTEST_FILE, WORKING_DIRECTORY, ENVIRONMENT
-# (one NAME=VALUE or empty), PER_TEST (suite names separated by commas).
+# (one NAME=VALUE or empty), PER_TEST (suite names separated by commas),
+# SERVER_SOURCES and SERVER_SUITES (sources whose suites, and suites, that
+# run a second time on the tests' PostgreSQL server, separated by commas)
+# and SERVER_STATE (that server's state file).
 cmake_minimum_required(VERSION 3.25)
 
 # Under parallel links the program just written may still be open for
@@ -81,7 +84,38 @@ macro(register name filter tests)
     " TIMEOUT ${timeout}${environment})\n")
 endmacro()
 
+# The suites that run on the server too, by the name a source gives them
+# (a parameterised suite is listed as Prefix/Suite).
+string(REPLACE "," ";" server_suites "${SERVER_SUITES}")
+string(REPLACE "," ";" server_sources "${SERVER_SOURCES}")
+foreach(source IN LISTS server_sources)
+  file(STRINGS "${source}" defining REGEX "^(TEST|TEST_F|TEST_P|TYPED_TEST)\\([A-Za-z0-9_]+,")
+  foreach(line IN LISTS defining)
+    if(line MATCHES "^[A-Z_]+\\(([A-Za-z0-9_]+),")
+      list(APPEND server_suites "${CMAKE_MATCH_1}")
+    endif()
+  endforeach()
+endforeach()
+set(server_environment "KORVANE_TEST_ENGINE=postgresql;KORVANE_TEST_SERVER=${SERVER_STATE}")
+if(ENVIRONMENT)
+  set(server_environment "${server_environment};${ENVIRONMENT}")
+endif()
+macro(register_on_server name filter tests)
+  math(EXPR timeout "${tests} * 60")
+  if(timeout LESS 600)
+    set(timeout 600)
+  endif()
+  string(APPEND script
+    "add_test([==[${name}@server]==] [==[${TEST_EXECUTABLE}]==] [==[--gtest_filter=${filter}]==])\n"
+    "set_tests_properties([==[${name}@server]==] PROPERTIES WORKING_DIRECTORY [==[${WORKING_DIRECTORY}]==]"
+    " TIMEOUT ${timeout} LABELS server FIXTURES_REQUIRED postgres_server ENVIRONMENT [==[${server_environment}]==])\n")
+endmacro()
+
 foreach(suite IN LISTS suites)
+  string(REGEX REPLACE "^.*/" "" suite_name "${suite}")
+  if(suite_name IN_LIST server_suites)
+    register_on_server("${suite}" "${suite}.*" "${count_${suite}}")
+  endif()
   if(suite IN_LIST per_test)
     foreach(test IN LISTS tests_${suite})
       register("${suite}.${test}" "${suite}.${test}" 1)

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <filesystem>
 #include <iostream>
+#include <optional>
 #include <vector>
 
 #include "platform/data/DataFolder.h"
+#include "platform/data/DatabaseSettings.h"
 #include "platform/data/FileStatements.h"
 
 namespace kv {
@@ -80,13 +82,34 @@ bool AddDemoRecord(File& file, DemoContext& demo) {
   return false;
 }
 
+namespace DemoInternal {
+
+// Has the folder's company kept on the server the connection string names:
+// a folder that keeps its company otherwise is refused, one that names the
+// same server already is refreshed there.
+bool keepOnServer(const std::string& folder, const std::string& database, std::ostream& err) {
+  std::optional<ServerSettings> named = ServerOf(folder);
+  if (named && named->connection == database) return true;
+  if (HoldsCompany(folder)) {
+    err << "korvane demo: " << folder << " holds a company kept elsewhere; copy it with copy-company\n";
+    return false;
+  }
+  std::string error;
+  if (NameServer(folder, {database, ""}, error)) return true;
+  err << "korvane demo: " << error << '\n';
+  return false;
+}
+
+}  // namespace DemoInternal
+
 int RunDemo(const CommandArgs& given, std::ostream& out, std::ostream& err) {
   using namespace DemoInternal;
   CommandArgs args = given;
   bool missing = false;
   std::string folder = TakeOption(args, "--data", &missing);
+  std::string database = TakeOption(args, "--database", &missing);
   if (missing || !args.empty()) {
-    err << "usage: korvane demo [--data DIR]\n";
+    err << "usage: korvane demo [--data DIR] [--database URI]\n";
     return 2;
   }
   if (folder.empty()) folder = "demo-data";
@@ -96,6 +119,7 @@ int RunDemo(const CommandArgs& given, std::ostream& out, std::ostream& err) {
     err << "korvane demo: cannot make the folder " << folder << ": " << ec.message() << '\n';
     return 1;
   }
+  if (!database.empty() && !keepOnServer(folder, database, err)) return 1;
   SetDataFolder(folder);
   out << "Demo company in " << std::filesystem::absolute(folder).string() << '\n';
 
@@ -115,7 +139,7 @@ int RunDemo(const CommandArgs& given, std::ostream& out, std::ostream& err) {
 
 namespace DemoInternal {
 
-const CommandRegistration demoCommand{"demo", "demo [--data DIR]",
+const CommandRegistration demoCommand{"demo", "demo [--data DIR] [--database URI]",
                                       [](const CommandArgs& args) { return RunDemo(args, std::cout, std::cerr); }};
 
 }  // namespace DemoInternal

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "platform/data/SqliteEngine.h"
 #include "platform/data/DataFolder.h"
 #include "platform/data/FileErrors.h"
+#include "platform/data/RecordsCopy.h"
 
 namespace kv {
 
@@ -157,13 +159,35 @@ bool flushToDisk(const std::string& path, int flags, const File& file) {
   return flushed;
 }
 
+// Copies the table of a company kept elsewhere (a server) into the empty
+// temporary file: read from one snapshot, written in one transaction.
+bool copyFromServer(Connection& company, const File& file, const std::string& temporary) {
+  std::unique_ptr<SqliteConnection> copy = SqliteConnection::openFile(temporary, true, &file);
+  if (!copy || !copy->exec("PRAGMA journal_mode=DELETE", &file) || !copy->begin(&file)) return false;
+  if (!company.beginSnapshot(&file)) return false;
+  bool copied = CopyTableRecords(company, *copy, file);
+  company.endSnapshot();
+  if (!copied) {
+    copy->rollback();
+    return false;
+  }
+  return copy->commit(&file);
+}
+
 // Writes the copy into the empty temporary file and puts it in the
 // backup's place.
 bool writeAndReplace(const File& file, const std::string& temporary, const std::string& backupPath,
                      const std::string& folder) {
-  CopyDatabase copy(temporary, file);
-  copyTable(copy, file);
-  if (!copy.close() || !flushToDisk(temporary, O_RDONLY, file)) return false;
+  Connection* company = Connection::of(DataFolder(), false, &file);
+  if (company && !company->sqlite()) {
+    if (!copyFromServer(*company, file, temporary)) return false;
+  } else {
+    ClearError();
+    CopyDatabase copy(temporary, file);
+    copyTable(copy, file);
+    if (!copy.close()) return false;
+  }
+  if (!flushToDisk(temporary, O_RDONLY, file)) return false;
   if (::rename(temporary.c_str(), backupPath.c_str()) != 0) {
     setSystemError(errno, file);
     return false;

@@ -11,10 +11,11 @@
 namespace kv {
 
 // Copies the file's table (its columns, its records at their positions and
-// its keys) from the current data folder's database into a new SQLite
-// database at `backupPath`. The records are read in one read transaction,
-// so the copy is a consistent snapshot of what was committed, and the
-// reading keeps no other station waiting. The copy is written under a
+// its keys) from the current data folder's database (or the server that
+// keeps its company) into a new SQLite database at `backupPath`. The
+// records are read in one read transaction, so the copy is a consistent
+// snapshot of what was committed, and the reading keeps no other station
+// waiting. The copy is written under a
 // temporary name in the backup's folder, flushed to disk and only then
 // renamed over the backup: an old backup is replaced by a complete new one
 // or not at all.

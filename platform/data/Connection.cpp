@@ -6,7 +6,9 @@
 #include <cstdlib>
 #include <strings.h>
 
+#include "platform/data/DatabaseSettings.h"
 #include "platform/data/FileErrors.h"
+#include "platform/data/PostgresEngine.h"
 #include "platform/data/SqliteEngine.h"
 #include "platform/data/ThreadFiles.h"
 
@@ -45,9 +47,15 @@ Connection* Connection::of(const std::string& folder, bool create, const File* f
   auto& connections = ThreadFiles::current().connections;
   auto it = connections.find(folder);
   if (it != connections.end()) return it->second.get();
-  std::unique_ptr<Connection> connection = SqliteConnection::open(folder, create, file);
+  std::unique_ptr<Connection> connection = open(folder, create, file);
   if (!connection) return nullptr;
   return connections.emplace(folder, std::move(connection)).first->second.get();
+}
+
+std::unique_ptr<Connection> Connection::open(const std::string& folder, bool create, const File* file) {
+  std::optional<ServerSettings> server = ServerOf(folder);
+  if (server) return PostgresConnection::open(folder, *server, create, file);
+  return SqliteConnection::open(folder, create, file);
 }
 
 Connection::Connection(std::string folder) : folder_(std::move(folder)) {
@@ -119,6 +127,14 @@ void Connection::watchWrites(RowWatch* watch) { watches_.push_back(watch); }
 void Connection::unwatchWrites(RowWatch* watch) {
   watches_.erase(std::remove(watches_.begin(), watches_.end(), watch), watches_.end());
 }
+
+bool Connection::takeClaim(std::string_view, std::string_view, const File*) { return false; }
+
+void Connection::releaseClaim(std::string_view, std::string_view) {}
+
+std::optional<bool> Connection::claimHeld(std::string_view, std::string_view) { return std::nullopt; }
+
+std::optional<bool> Connection::claimLeftBehind(std::string_view, std::string_view) { return std::nullopt; }
 
 void Connection::setLockWait(int milliseconds) {
   lockWaitMs_ = milliseconds;

@@ -76,6 +76,10 @@ public:
   // when needed. Without `create`, a missing database is error 2. On
   // failure sets the error state (naming `file`) and returns nullptr.
   static Connection* of(const std::string& folder, bool create, const File* file);
+  // A connection of its own to the company of `folder`, on the engine that
+  // keeps it, for the caller alone (a copy between two companies); nullptr
+  // with the error state set.
+  static std::unique_ptr<Connection> open(const std::string& folder, bool create, const File* file);
 
   Connection(const Connection&) = delete;
   Connection& operator=(const Connection&) = delete;
@@ -103,6 +107,12 @@ public:
   // Undoes the transaction.
   void rollback();
   virtual bool inTransaction() const = 0;
+  // A read of many statements that sees the database as it stood when the
+  // first began, keeping no writer waiting (a copy of the records); inside
+  // the thread's transaction, that transaction's view. False (error state
+  // set) when it cannot begin.
+  virtual bool beginSnapshot(const File* file) = 0;
+  virtual void endSnapshot() = 0;
 
   // Changes whenever a transaction begins, commits or rolls back: a record
   // read under one serial and saved under the same was read and saved in
@@ -147,6 +157,11 @@ public:
   void setLockWait(int milliseconds);
   int lockWait() const { return lockWaitMs_; }
 
+  // Whether a statement that fails inside a transaction undoes the whole
+  // transaction (the server's way), rather than only itself (SQLite's):
+  // then a write the data layer expects to be refused (a repeated unique
+  // key) is looked for before it is made.
+  virtual bool failureUndoesTransaction() const = 0;
   // Whether the engine can compile `sql` at all.
   virtual bool takes(const std::string& sql) = 0;
   // The most rows a statement that reads a file in pages reads at once; 0
@@ -168,8 +183,32 @@ public:
   virtual std::vector<std::string> createIndexStatements(const std::string& create, std::string_view index) = 0;
   // The statement that rebuilds every index of a table.
   virtual std::string rebuildIndexesStatement(std::string_view table) = 0;
+  // The statement that deletes every record of a table, numbering the
+  // next record added from 1 again.
+  virtual std::string emptyTableStatement(std::string_view table) = 0;
+  // After records were added at positions of their own (a copy): the
+  // statement that has the table number new records above `highest`; ""
+  // when the engine numbers on from the largest by itself.
+  virtual std::string positionsTakenStatement(std::string_view table, std::int64_t highest) {
+    (void)table;
+    (void)highest;
+    return {};
+  }
   // The statement that makes a table of these column definitions.
   virtual std::string createTableStatement(std::string_view table, const std::string& columns) = 0;
+
+  // Claims on reserved numbers (NumberClaims.h) that the database keeps
+  // itself, for stations on several machines; false when the data folder's
+  // file locks keep them. A claim is held by this connection until it is
+  // released or the connection ends; a claim left by a connection that
+  // ended without releasing it is taken over by the next.
+  virtual bool keepsClaims() const { return false; }
+  virtual bool takeClaim(std::string_view table, std::string_view number, const File* file);
+  virtual void releaseClaim(std::string_view table, std::string_view number);
+  // Whether a connection, this one included, holds the claim; whether one
+  // was left behind. Nothing when that cannot be read.
+  virtual std::optional<bool> claimHeld(std::string_view table, std::string_view number);
+  virtual std::optional<bool> claimLeftBehind(std::string_view table, std::string_view number);
 
   // Tables whose schema this connection has checked against the dictionary.
   std::unordered_set<std::string>& checkedTables() { return checkedTables_; }

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "platform/data/DatabaseSettings.h"
 #include "platform/runtime/Globals.h"
 
 namespace kv {
@@ -25,7 +26,7 @@ std::string DatabasePath(const std::string& dataFolder) {
 
 bool HoldsCompany(const std::string& folder) {
   std::error_code error;
-  return std::filesystem::exists(DatabasePath(folder), error);
+  return ServerOf(folder).has_value() || std::filesystem::exists(DatabasePath(folder), error);
 }
 
 }  // namespace kv

@@ -3,12 +3,14 @@
 #include <sqlite3.h>
 
 #include <filesystem>
+#include <memory>
 #include <system_error>
 
 #include "platform/data/Connection.h"
 #include "platform/data/SqliteEngine.h"
 #include "platform/data/DataFolder.h"
 #include "platform/data/FileErrors.h"
+#include "platform/data/RecordsCopy.h"
 
 namespace kv {
 
@@ -41,6 +43,21 @@ bool copyPages(sqlite3* from, const std::string& temporary) {
   return copied;
 }
 
+// Copies every table of a company kept on a server into a new database
+// file, as committed when the copy began, in one transaction.
+bool copyRecords(Connection& company, const std::string& temporary) {
+  std::unique_ptr<SqliteConnection> copy = SqliteConnection::openFile(temporary, true, nullptr);
+  if (!copy || !copy->exec("PRAGMA journal_mode=DELETE", nullptr) || !copy->begin(nullptr)) return false;
+  if (!company.beginSnapshot(nullptr)) return false;
+  bool copied = CopyCompanyRecords(company, *copy);
+  company.endSnapshot();
+  if (!copied) {
+    copy->rollback();
+    return false;
+  }
+  return copy->commit(nullptr);
+}
+
 }  // namespace DatabaseBackupInternal
 
 bool BackUpDatabase(const std::string& path) {
@@ -48,14 +65,10 @@ bool BackUpDatabase(const std::string& path) {
   Connection* connection = Connection::of(DataFolder(), false, nullptr);
   if (!connection) return false;
   SqliteConnection* sqlite = connection->sqlite();
-  if (!sqlite) {
-    SetDriverError("0", "the company is kept on a server, whose copies the server makes", nullptr);
-    return false;
-  }
   std::string temporary = path + ".part";
   std::error_code ignored;
   std::filesystem::remove(temporary, ignored);
-  if (!copyPages(sqlite->handle(), temporary)) {
+  if (sqlite ? !copyPages(sqlite->handle(), temporary) : !copyRecords(*connection, temporary)) {
     std::filesystem::remove(temporary, ignored);
     return false;
   }

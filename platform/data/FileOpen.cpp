@@ -92,7 +92,7 @@ void emptyFile(File& file) {
   if (TakeFault(&file, FileOperation::Write)) return;
   NoteWritePoint(FileOperation::Write, &file);
   s.connection->beforeWrite();
-  if (s.connection->exec("DELETE FROM " + QuoteIdentifier(file.table()), &file)) s.current = false;
+  if (s.connection->exec(s.connection->emptyTableStatement(file.table()), &file)) s.current = false;
 }
 
 }  // namespace

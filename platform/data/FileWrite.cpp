@@ -50,6 +50,44 @@ bool runWrite(FileState& s, Statement* statement, std::int64_t ownPosition) {
   return false;
 }
 
+// Whether a record other than the one at `ownPosition` holds the buffer's
+// values of the unique key `k`.
+bool otherHoldsKey(FileState& s, std::size_t k, std::int64_t ownPosition) {
+  const KeyDecl& key = s.file.layout().keys()[k];
+  Statement* statement = s.statement(k, KeySlot::Other);
+  if (!statement) return false;
+  if (s.scratch.size() < key.components.size()) s.scratch.resize(key.components.size());
+  for (std::size_t i = 0; i < key.components.size(); ++i)
+    statement->bindField(static_cast<int>(i) + 1, s.file.layout().fields()[key.components[i].field], bufferOf(s.file),
+                         s.scratch[i]);
+  statement->bindInteger(static_cast<int>(key.components.size()) + 1, ownPosition);
+  bool found = statement->step() == Step::Row;
+  statement->reset();
+  return found;
+}
+
+// Whether writing the buffer's `fields` (all of them when empty) at
+// `position` would repeat a unique key, when the engine's failed statement
+// would undo the whole transaction: the refusal (40) is then found by
+// looking, so that the transaction goes on as it does on SQLite.
+bool repeatsKeyInTransaction(FileState& s, const std::vector<std::size_t>& fields, std::int64_t position) {
+  if (!s.connection->inTransaction() || !s.connection->failureUndoesTransaction()) return false;
+  const auto& keys = s.file.layout().keys();
+  for (std::size_t k = 0; k < keys.size(); ++k) {
+    if (!keys[k].unique()) continue;
+    bool touched = fields.empty() || std::any_of(keys[k].components.begin(), keys[k].components.end(),
+                                                 [&](const KeyComponent& c) {
+                                                   return std::find(fields.begin(), fields.end(), c.field) != fields.end();
+                                                 });
+    if (touched && otherHoldsKey(s, k, position)) {
+      s.duplicateKey = static_cast<int>(k);
+      SetError(ErrorCode::DuplicateKey, &s.file);
+      return true;
+    }
+  }
+  return false;
+}
+
 // Notes a row written at a known position for the scans that watch the
 // file's rows, when the engine does not tell them itself.
 void noteWritten(FileState& s, std::int64_t position) {
@@ -96,6 +134,7 @@ bool insertBuffer(FileState& s) {
 // Writes the buffer over the row at `position` whatever it holds; false
 // when there is no such row any more (error 33) or on error.
 bool overwrite(FileState& s, std::int64_t position) {
+  if (repeatsKeyInTransaction(s, {}, position)) return false;
   Statement* statement = s.statement(Slot::UpdateAt);
   if (!statement) return false;
   auto fields = s.file.layout().fields();
@@ -299,6 +338,7 @@ void putRemembered(FileState& s) {
     s.rememberCurrent(s.position);
     return;
   }
+  if (repeatsKeyInTransaction(s, changed, s.position)) return;
   Statement* statement = s.fieldsStatement(changed);
   if (!statement) return;
   auto fields = s.file.layout().fields();
@@ -457,17 +497,7 @@ void noteFailure(Text text) {
 int DuplicateKeyOf(FileState& s, std::int64_t ownPosition) {
   const auto& keys = s.file.layout().keys();
   for (std::size_t k = 0; k < keys.size(); ++k) {
-    if (!keys[k].unique()) continue;
-    Statement* statement = s.statement(k, KeySlot::Other);
-    if (!statement) continue;
-    if (s.scratch.size() < keys[k].components.size()) s.scratch.resize(keys[k].components.size());
-    for (std::size_t i = 0; i < keys[k].components.size(); ++i)
-      statement->bindField(static_cast<int>(i) + 1, s.file.layout().fields()[keys[k].components[i].field],
-                           bufferOf(s.file), s.scratch[i]);
-    statement->bindInteger(static_cast<int>(keys[k].components.size()) + 1, ownPosition);
-    bool found = statement->step() == Step::Row;
-    statement->reset();
-    if (found) return static_cast<int>(k);
+    if (keys[k].unique() && otherHoldsKey(s, k, ownPosition)) return static_cast<int>(k);
   }
   return -1;
 }

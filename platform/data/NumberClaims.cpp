@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/data/Connection.h"
 #include "platform/data/File.h"
 #include "platform/data/FileErrors.h"
 
@@ -24,11 +25,27 @@ std::string claimPath(const std::string& folder, const File& file, const std::st
   return (claimsFolder(folder) / (file.table() + "-" + number)).string();
 }
 
+// The folder's connection when its database keeps the claims; nullptr when
+// its file locks do. The error state is left as it was.
+Connection* keeperOf(const std::string& folder, const File& file) {
+  ErrorSnapshot error = SaveError();
+  Connection* connection = Connection::of(folder, false, &file);
+  RestoreError(error);
+  return connection && connection->keepsClaims() ? connection : nullptr;
+}
+
 }  // namespace NumberClaimsInternal
 
 bool NumberClaim::take(const std::string& folder, const File& file, const std::string& number) {
   using namespace NumberClaimsInternal;
   release();
+  if (Connection* keeper = keeperOf(folder, file)) {
+    if (!keeper->takeClaim(file.table(), number, &file)) return false;
+    onServer_ = keeper;
+    table_ = file.table();
+    number_ = number;
+    return true;
+  }
   std::error_code made;
   std::filesystem::create_directories(claimsFolder(folder), made);
   std::string path = claimPath(folder, file, number);
@@ -50,6 +67,11 @@ bool NumberClaim::take(const std::string& folder, const File& file, const std::s
 // The file goes before the lock, so that a station looking for the claim
 // finds either the lock held or no claim.
 void NumberClaim::release() {
+  if (onServer_) {
+    onServer_->releaseClaim(table_, number_);
+    onServer_ = nullptr;
+    return;
+  }
   if (descriptor_ < 0) return;
   ::unlink(path_.c_str());
   ::close(descriptor_);
@@ -59,6 +81,7 @@ void NumberClaim::release() {
 
 bool NumberClaimHeld(const std::string& folder, const File& file, const std::string& number) {
   using namespace NumberClaimsInternal;
+  if (Connection* keeper = keeperOf(folder, file)) return keeper->claimHeld(file.table(), number).value_or(false);
   int descriptor = ::open(claimPath(folder, file, number).c_str(), O_RDONLY | O_CLOEXEC);
   if (descriptor < 0) return false;
   bool held = ::flock(descriptor, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK;
@@ -68,6 +91,7 @@ bool NumberClaimHeld(const std::string& folder, const File& file, const std::str
 
 bool NumberClaimLeftBehind(const std::string& folder, const File& file, const std::string& number) {
   using namespace NumberClaimsInternal;
+  if (Connection* keeper = keeperOf(folder, file)) return keeper->claimLeftBehind(file.table(), number).value_or(false);
   int descriptor = ::open(claimPath(folder, file, number).c_str(), O_RDONLY | O_CLOEXEC);
   if (descriptor < 0) return false;
   bool free = ::flock(descriptor, LOCK_SH | LOCK_NB) == 0;

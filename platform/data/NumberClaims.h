@@ -9,7 +9,11 @@
 // Internal to the data layer. A claim is a file lock (flock) on
 // "<data folder>/claims/<table>-<number>"; the holder removes the file when
 // it lets go, and a file left by a process that died is taken over by the
-// next claim of its number.
+// next claim of its number. A company kept on a server, whose stations may
+// stand on several machines, keeps its claims there instead
+// (Connection::keepsClaims): a lock of the connection's session, which the
+// server lets go of when the connection ends, and a row of its own left
+// behind when it ends without letting go.
 #pragma once
 
 #include <string>
@@ -18,6 +22,7 @@
 
 namespace kv {
 
+class Connection;
 class File;
 
 class NumberClaim {
@@ -42,11 +47,15 @@ public:
   // state set, naming the file) when the claim could not be made.
   bool take(const std::string& folder, const File& file, const std::string& number);
   void release();
-  bool held() const { return descriptor_ >= 0; }
+  bool held() const { return descriptor_ >= 0 || onServer_; }
 
 private:
   int descriptor_ = -1;
   std::string path_;
+  // A claim kept by the server: the connection that holds it, and what it claims.
+  Connection* onServer_ = nullptr;
+  std::string table_;
+  std::string number_;
 };
 
 // Whether a station, this one included, holds the claim on `number` of `file`.

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 
 #include "platform/data/DataFolder.h"
 #include "platform/data/FileErrors.h"
@@ -337,13 +338,19 @@ SqliteConnection::~SqliteConnection() {
 
 std::unique_ptr<Connection> SqliteConnection::open(const std::string& folder, bool create, const File* file) {
   auto connection = std::make_unique<SqliteConnection>(folder);
-  if (!connection->openDatabase(create, file)) return nullptr;
+  if (!connection->openDatabase(DatabasePath(folder), create, file)) return nullptr;
   return connection;
 }
 
-bool SqliteConnection::openDatabase(bool create, const File* file) {
+std::unique_ptr<SqliteConnection> SqliteConnection::openFile(const std::string& path, bool create, const File* file) {
+  std::filesystem::path at(path);
+  auto connection = std::make_unique<SqliteConnection>(at.has_parent_path() ? at.parent_path().string() : ".");
+  if (!connection->openDatabase(path, create, file)) return nullptr;
+  return connection;
+}
+
+bool SqliteConnection::openDatabase(const std::string& path, bool create, const File* file) {
   using namespace SqliteEngineInternal;
-  std::string path = DatabasePath(folder());
   if (!isDirectory(folder())) {
     SetError(exists(folder()) ? ErrorCode::AccessDenied : ErrorCode::PathNotFound, file);
     return false;
@@ -430,6 +437,19 @@ bool SqliteConnection::execute(const std::string& sql, const File* file) {
 }
 
 bool SqliteConnection::beginWriting(const File* file) { return execute("BEGIN IMMEDIATE", file); }
+
+// A deferred transaction reads from the snapshot its first read takes.
+bool SqliteConnection::beginSnapshot(const File* file) {
+  if (inTransaction()) return true;
+  snapshotOpen_ = exec("BEGIN", file);
+  return snapshotOpen_;
+}
+
+void SqliteConnection::endSnapshot() {
+  if (!snapshotOpen_) return;
+  snapshotOpen_ = false;
+  sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
+}
 
 bool SqliteConnection::commitWrites(const File* file) { return execute("COMMIT", file); }
 

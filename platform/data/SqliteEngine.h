@@ -20,15 +20,21 @@ class SqliteConnection final : public Connection {
 public:
   // Opens the database of `folder`; nullptr with the error state set.
   static std::unique_ptr<Connection> open(const std::string& folder, bool create, const File* file);
+  // Opens (or with `create` makes) the database file at `path`, one that
+  // holds copies of a company's records; nullptr with the error state set.
+  static std::unique_ptr<SqliteConnection> openFile(const std::string& path, bool create, const File* file);
   ~SqliteConnection() override;
 
   sqlite3* handle() const { return db_; }
   const SqlDialect& dialect() const override;
   std::unique_ptr<Statement> prepare(const std::string& sql, const File* file, Kept kept) override;
   bool inTransaction() const override { return sqlite3_get_autocommit(db_) == 0; }
+  bool beginSnapshot(const File* file) override;
+  void endSnapshot() override;
   std::int64_t rowsWritten() const override { return sqlite3_total_changes64(db_); }
   std::optional<State> state() override;
   bool tellsRowsWritten() const override { return true; }
+  bool failureUndoesTransaction() const override { return false; }
   bool takes(const std::string& sql) override;
   std::size_t rowsPerPage() const override { return 0; }
   std::optional<bool> tableExists(std::string_view table, const File* file) override;
@@ -39,6 +45,7 @@ public:
   std::vector<std::string> createIndexStatements(const std::string& create, std::string_view index) override;
   std::string rebuildIndexesStatement(std::string_view table) override;
   std::string createTableStatement(std::string_view table, const std::string& columns) override;
+  std::string emptyTableStatement(std::string_view table) override { return "DELETE FROM " + QuoteIdentifier(table); }
   SqliteConnection* sqlite() override { return this; }
 
   // The statement's own SQLite statement, for the ways of reading that
@@ -55,10 +62,11 @@ protected:
   void applyLockWait(int milliseconds) override;
 
 private:
-  bool openDatabase(bool create, const File* file);
+  bool openDatabase(const std::string& path, bool create, const File* file);
   static void rowWritten(void* self, int operation, const char* database, const char* table, sqlite3_int64 rowid);
 
   sqlite3* db_ = nullptr;
+  bool snapshotOpen_ = false;
 };
 
 // How SQLite spells what engines spell differently.

@@ -1,5 +1,7 @@
 #include "tests/frame/ReportFrameFixture.h"
 
+#include "tests/support/ServerCompany.h"
+
 #include <unistd.h>
 
 #include <algorithm>
@@ -85,6 +87,7 @@ void ReportFrameTest::SetUp() {
   spool = root / "spool";
   outbox = root / "outbox";
   user.keepFolder = root / "kept";
+  testsupport::PrepareCompanyFolder(root / "data");
   SetDataFolder((root / "data").string());
   PathRoots roots;
   roots.current = root / "current";
@@ -126,6 +129,7 @@ void ReportFrameTest::TearDown() {
     while (IsOpen(*f)) CLOSE(*f);
   }
   CloseIdleConnections();
+  testsupport::DropServerCompany(root / "data");
   scope.reset();
   session.reset();
   ResetPrinterSettings();

@@ -7,13 +7,18 @@
 
 #include <chrono>
 #include <fstream>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "platform/data/Connection.h"
 #include "platform/data/DataFolder.h"
+#include "platform/data/FileErrors.h"
+#include "platform/data/RecordsCopy.h"
 #include "platform/runtime/DateTime.h"
 #include "tests/support/KorvaneProgram.h"
+#include "tests/support/ServerCompany.h"
 #include "tests/support/TestEnvironment.h"
 
 namespace kv::testsupport {
@@ -188,6 +193,33 @@ void copyDatabase(const std::filesystem::path& from, const std::filesystem::path
   if (!copied) throw std::runtime_error("cannot copy the demo's database to " + to.string() + ": " + why);
 }
 
+// The made demo's records into the folder's own schema on the tests' server,
+// in one transaction, and its stored paths pointed at the folder.
+void copyOntoServer(const std::filesystem::path& made, const std::filesystem::path& folder) {
+  if (ServerSchemaOf(folder).empty()) {
+    PrepareCompanyFolder(folder);
+  } else {
+    std::string failure = RunSqlOfOtherProgram(folder, "DROP SCHEMA " + ServerSchemaOf(folder) + " CASCADE; CREATE SCHEMA " +
+                                                           ServerSchemaOf(folder));
+    if (!failure.empty()) throw std::runtime_error("cannot empty the server company of " + folder.string() + ": " + failure);
+  }
+  std::unique_ptr<Connection> from = Connection::open(made.string(), false, nullptr);
+  std::unique_ptr<Connection> to = Connection::open(folder.string(), true, nullptr);
+  bool copied = from && to && to->begin(nullptr) && CopyCompanyRecords(*from, *to) && to->commit(nullptr);
+  if (!copied) throw std::runtime_error("cannot copy the demo onto the server: " + ErrorDescription());
+  std::ifstream noted(made.parent_path() / PathColumnsFileName);
+  for (std::string line; std::getline(noted, line);) {
+    std::size_t tab = line.find('\t');
+    if (tab == std::string::npos) continue;
+    std::string column = quoted(line.substr(tab + 1));
+    std::string failure = RunSqlOfOtherProgram(
+        folder, "UPDATE " + quoted(line.substr(0, tab)) + " SET " + column + " = replace(" + column + ", '" +
+                    made.string() + "', '" + folder.string() + "') WHERE strpos(" + column + ", '" + made.string() +
+                    "') > 0");
+    if (!failure.empty()) throw std::runtime_error("cannot point the demo's paths at its copy: " + failure);
+  }
+}
+
 }  // namespace DemoCompanyCopyInternal
 
 void CopyDemoCompany(const std::filesystem::path& folder) {
@@ -199,8 +231,12 @@ void CopyDemoCompany(const std::filesystem::path& folder) {
     std::filesystem::copy(entry.path(), folder / entry.path().filename(),
                           std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
   }
-  copyDatabase(made / DatabaseFileName, folder / DatabaseFileName);
-  pointPathsAt(folder / DatabaseFileName, made.parent_path() / PathColumnsFileName, made.string(), folder.string());
+  if (CompaniesOnServer()) {
+    copyOntoServer(made, folder);
+  } else {
+    copyDatabase(made / DatabaseFileName, folder / DatabaseFileName);
+    pointPathsAt(folder / DatabaseFileName, made.parent_path() / PathColumnsFileName, made.string(), folder.string());
+  }
   SetDataFolder(folder.string());
 }
 

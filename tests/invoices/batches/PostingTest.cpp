@@ -709,6 +709,58 @@ TEST_F(PostingTest, APostingKilledAfterTheRollLeavesNeitherPostingNorRoll) {
   EXPECT_EQ(column(dump("ARINVB"), "INVOICEDATE").at(0), "2025-01-31");
 }
 
+// Two stations, each a process of its own, post the same batch at once:
+// one posts every invoice, the other none, and no invoice is posted twice
+// nor the customer's balance raised twice.
+TEST_F(PostingTest, TwoStationsPostingOneBatchAtOncePostItOnce) {
+  Decimal before = balanceOf(9);
+  Decimal invoice = unpostedAmount(1);
+  CloseIdleConnections();
+  int go[2];
+  ASSERT_EQ(::pipe(go), 0);
+  std::fflush(nullptr);
+  std::vector<pid_t> stations;
+  for (int station = 0; station < 2; ++station) {
+    pid_t child = fork();
+    if (child == 0) {
+      ::close(go[1]);
+      char started = 0;
+      if (::read(go[0], &started, 1) != 1) _exit(3);
+      int status = 3;
+      // A fresh thread has none of the parent's connections or tags.
+      std::thread work([&status] {
+        Tag(TAGQUE, 1);
+        POSTTYPE = 2;
+        POSTINGCONTROL();
+        PostingOutcome outcome = LastPostingOutcome();
+        status = outcome.posted ? 10 + static_cast<int>(outcome.documents) : outcome.refusal.empty() ? 2 : 1;
+      });
+      work.join();
+      _exit(status);
+    }
+    stations.push_back(child);
+  }
+  ::close(go[0]);
+  ASSERT_EQ(::write(go[1], "gg", 2), 2);
+  ::close(go[1]);
+  std::vector<int> ends;
+  for (pid_t child : stations) {
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    ends.push_back(WEXITSTATUS(status));
+  }
+  std::sort(ends.begin(), ends.end());
+  // One posted the batch's three invoices; the other, waiting on the first
+  // one's lock, found none left to post (or was refused, telling why).
+  EXPECT_EQ(ends[1], 13) << "ends " << ends[0] << ", " << ends[1];
+  EXPECT_TRUE(ends[0] == 10 || ends[0] == 1) << "ends " << ends[0] << ", " << ends[1];
+  std::vector<std::string> rows = posted({"996", "997", "998"});
+  EXPECT_EQ(rows.size(), 3u);
+  EXPECT_EQ(column(dump("ARINVB"), "InvoiceID").size(), 0u);
+  EXPECT_EQ(balanceOf(9), before + invoice);
+}
+
 TEST_F(PostingTest, AFailedWriteOfTheEngineUndoesTheWholePostingAndClearsTheTask) {
   Decimal before = balanceOf(9);
   FailNext(ARDETAIL, FileOperation::Write, 90, "10", "disk I/O error");

@@ -7,6 +7,7 @@
 #include <atomic>
 #include <csignal>
 #include <fstream>
+#include <map>
 #include <functional>
 #include <set>
 #include <sstream>
@@ -14,6 +15,9 @@
 #include <thread>
 
 #include "platform/data/BackupCopy.h"
+#include "platform/data/DatabaseSettings.h"
+#include "platform/data/SqlText.h"
+#include "platform/data/SqliteEngine.h"
 #include "tests/platform/data/DataFixture.h"
 #include "tests/platform/data/TestFiles.h"
 #include "tests/support/OtherStation.h"
@@ -70,11 +74,40 @@ protected:
 
   // The records of the company and of the backup that the other lacks.
   std::string differences() const {
+    if (testsupport::CompaniesOnServer()) {
+      // The backup's rows, as the server's rows are told.
+      std::string copied = query(backup, "SELECT rowid, * FROM TLINE ORDER BY rowid");
+      std::string company;
+      for (const std::string& row : testsupport::StoredRowsOf(folder, "TLINE")) {
+        std::string line;
+        for (std::size_t at = 0; at < row.size();) {
+          std::size_t end = row.find('|', at);
+          std::string cell = row.substr(at + 2, end - at - 2);
+          line += (line.empty() ? "" : "|") + (row[at] == '5' ? std::string("NULL") : cell);
+          at = end + 1;
+        }
+        company += line + "\n";
+      }
+      return copied == company ? "" : "company:\n" + company + "backup:\n" + copied;
+    }
     std::string database = DatabasePath(folder.string());
     return query(backup, "ATTACH DATABASE '" + database +
                              "' AS company; SELECT 'missing', * FROM (SELECT rowid, * FROM company.TLINE EXCEPT "
                              "SELECT rowid, * FROM main.TLINE); SELECT 'extra', * FROM (SELECT rowid, * FROM "
                              "main.TLINE EXCEPT SELECT rowid, * FROM company.TLINE)");
+  }
+
+  // The keys of the company's table, as SQLite makes them.
+  std::string companyKeys() const {
+    if (!testsupport::CompaniesOnServer()) {
+      return query(DatabasePath(folder.string()), "SELECT name, sql FROM sqlite_master WHERE type = 'index' ORDER BY name");
+    }
+    std::map<std::string, std::string> keys;
+    for (std::size_t k = 0; k < TLINE.layout().keys().size(); ++k)
+      keys[sql::indexName(TLINE, k)] = sql::createIndex(SqliteDialect(), TLINE, k);
+    std::string text;
+    for (const auto& [name, definition] : keys) text += name + "|" + definition + "\n";
+    return text;
   }
 
   std::string rowCount() const { return query(backup, "SELECT count(*) FROM TLINE"); }
@@ -84,7 +117,7 @@ protected:
     std::set<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
       std::string name = entry.path().filename().string();
-      if (!name.starts_with("korvane.db")) names.insert(name);
+      if (!name.starts_with("korvane.db") && name != DatabaseSettingsFileName) names.insert(name);
     }
     return names;
   }
@@ -110,7 +143,7 @@ TEST_F(BackupCopyTest, TheCopyHoldsEveryRecordAtItsPositionWithItsKeys) {
   EXPECT_EQ(rowCount(), "33\n");
   EXPECT_EQ(differences(), "");
   std::string keys = "SELECT name, sql FROM sqlite_master WHERE type = 'index' ORDER BY name";
-  EXPECT_EQ(query(backup, keys), query(DatabasePath(folder.string()), keys));
+  EXPECT_EQ(query(backup, keys), companyKeys());
   EXPECT_EQ(otherFiles(), std::set<std::string>{"TLineBak.tps"});
 }
 

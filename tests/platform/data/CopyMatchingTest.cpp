@@ -38,8 +38,10 @@ protected:
       TLI.Code = "C" + std::to_string(i);
       ADD(TLINE);
       ASSERT_EQ(ERRORCODE(), 0) << ERROR();
-      otherProgram("UPDATE TLINE SET Note = " + stored[i].first + ", Amount = " + stored[i].second +
-                   " WHERE LineNo = " + std::to_string(10 - i));
+      std::string line = " WHERE LineNo = " + std::to_string(10 - i);
+      // The server's number columns hold no text: there the note alone.
+      if (!otherProgramStores("UPDATE TLINE SET Note = " + stored[i].first + ", Amount = " + stored[i].second + line))
+        otherProgram("UPDATE TLINE SET Note = " + stored[i].first + line);
     }
     CLEAR(TLINE);
     TLI.OrderNo = 2;

@@ -19,8 +19,17 @@
 #include "platform/data/RelationManager.h"
 #include "platform/data/FileStatements.h"
 #include "platform/runtime/Message.h"
+#include "tests/support/ServerCompany.h"
 
 namespace kv::testing {
+
+// A test of what only a company kept in its folder's SQLite database has
+// (its file, its query plans, its types of stored values) runs on that
+// engine alone.
+#define KV_SQLITE_ONLY(why)                                                  \
+  do {                                                                         \
+    if (::kv::testsupport::CompaniesOnServer()) GTEST_SKIP() << "SQLite only: " << why; \
+  } while (false)
 
 class RecordingPresenter : public MessagePresenter {
 public:
@@ -42,7 +51,7 @@ protected:
     folder = std::filesystem::temp_directory_path() /
              ("kv-data-" + std::to_string(::getpid()) + "-" + std::to_string(counter()++));
     std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
+    testsupport::PrepareCompanyFolder(folder);
     SetDataFolder(folder.string());
     SetThreadMessagePresenter(&messages);
     ClearFaults();
@@ -58,6 +67,7 @@ protected:
     CloseIdleConnections();
     ClearFaults();
     SetThreadMessagePresenter(nullptr);
+    testsupport::DropServerCompany(folder);
     std::filesystem::remove_all(folder);
   }
 
@@ -73,38 +83,46 @@ protected:
   }
 
   // Runs SQL on the company's database through a connection of its own, as
-  // the sqlite3 program would.
+  // the sqlite3 program (or, for a company on the server, psql) would.
   void otherProgram(const std::string& sql) {
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(DatabasePath(folder.string()).c_str(), &db), SQLITE_OK);
-    char* error = nullptr;
-    int result = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error);
-    std::string message = error ? error : "";
-    sqlite3_free(error);
-    sqlite3_close(db);
-    ASSERT_EQ(result, SQLITE_OK) << sql << ": " << message;
+    std::string failure = testsupport::RunSqlOfOtherProgram(folder, sql);
+    ASSERT_EQ(failure, "") << sql;
+  }
+
+  // Runs SQL of another program that stores a value in a form this system
+  // does not write (text in a number's column, a real for a whole number):
+  // true when it is stored. A column of the server holds only values of its
+  // own type, so there such a value may be refused (false); SQLite stores
+  // any.
+  bool otherProgramStores(const std::string& sql) {
+    std::string failure = testsupport::RunSqlOfOtherProgram(folder, sql);
+    if (failure.empty()) return true;
+    bool refusedForItsType = testsupport::CompaniesOnServer() && testsupport::RefusedForItsType(failure);
+    EXPECT_TRUE(refusedForItsType) << sql << ": " << failure;
+    return false;
   }
 
   // Every row of a table as stored, read by a connection of its own:
   // position, then each column's type and value.
-  std::vector<std::string> storedRows(const std::string& table) {
-    sqlite3* db = nullptr;
-    EXPECT_EQ(sqlite3_open(DatabasePath(folder.string()).c_str(), &db), SQLITE_OK);
-    sqlite3_stmt* s = nullptr;
-    std::string sql = "SELECT rowid, * FROM " + table + " ORDER BY rowid";
-    EXPECT_EQ(sqlite3_prepare_v2(db, sql.c_str(), -1, &s, nullptr), SQLITE_OK) << sql;
-    std::vector<std::string> rows;
-    while (sqlite3_step(s) == SQLITE_ROW) {
-      std::string row;
-      for (int i = 0; i < sqlite3_column_count(s); ++i) {
-        const unsigned char* text = sqlite3_column_text(s, i);
-        row += std::to_string(sqlite3_column_type(s, i)) + ":" + (text ? reinterpret_cast<const char*>(text) : "") + "|";
-      }
-      rows.push_back(row);
-    }
-    sqlite3_finalize(s);
-    sqlite3_close(db);
-    return rows;
+  std::vector<std::string> storedRows(const std::string& table) { return testsupport::StoredRowsOf(folder, table); }
+
+  // The first column of the first row of a query by another program; "(none)"
+  // when there is no row.
+  std::string firstValue(const std::string& sql) {
+    std::optional<std::string> value = testsupport::FirstValueOf(folder, sql);
+    return value ? *value : "(none)";
+  }
+
+  // The type a column of a table's first row is stored as, in SQLite's
+  // words ("integer", "real", "text", "blob", "null") on either engine.
+  std::string storedType(const std::string& table, const std::string& column) {
+    std::string type = testsupport::CompaniesOnServer()
+                           ? "CASE WHEN " + column + " IS NULL THEN 'null' WHEN pg_typeof(" + column +
+                                 ")::text = 'bigint' THEN 'integer' WHEN pg_typeof(" + column +
+                                 ")::text = 'double precision' THEN 'real' WHEN pg_typeof(" + column +
+                                 ")::text = 'bytea' THEN 'blob' ELSE pg_typeof(" + column + ")::text END"
+                           : "typeof(" + column + ")";
+    return firstValue("SELECT " + type + " FROM " + table + " ORDER BY rowid LIMIT 1");
   }
 
   static int& counter() {

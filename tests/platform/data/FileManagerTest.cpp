@@ -14,12 +14,7 @@ namespace {
 class FileManagerTest : public DataTest {
 protected:
   // Runs SQL on the database as another process would.
-  void otherStation(const char* sql) {
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(DatabasePath(folder.string()).c_str(), &db), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
-    sqlite3_close(db);
-  }
+  void otherStation(const char* sql) { otherProgram(sql); }
 
   void addOrder(ULONG number, const char* customer) {
     CLEAR(TORDER);

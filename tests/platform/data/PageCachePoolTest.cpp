@@ -42,6 +42,7 @@ protected:
 };
 
 TEST_F(PageCachePoolTest, EveryPageOfTheCacheComesFromThePoolAndGoesBack) {
+  KV_SQLITE_ONLY("the pool is of SQLite's page caches");
   openNew(TORDER);
   ASSERT_TRUE(PageCachePooled()) << "SQLite was started before the first connection";
   status(SQLITE_STATUS_PAGECACHE_USED);
@@ -58,6 +59,7 @@ TEST_F(PageCachePoolTest, EveryPageOfTheCacheComesFromThePoolAndGoesBack) {
 // short, SQLite would take every cache to be short of memory, and the
 // second connection's writes would spill its pages at each new one.
 TEST_F(PageCachePoolTest, TwoFullCachesFitInThePool) {
+  KV_SQLITE_ONLY("the pool is of SQLite's page caches");
   openNew(TORDER);
   ASSERT_TRUE(PageCachePooled()) << "SQLite was started before the first connection";
   status(SQLITE_STATUS_PAGECACHE_OVERFLOW);

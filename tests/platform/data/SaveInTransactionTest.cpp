@@ -28,29 +28,11 @@ protected:
 
 public:
   // Runs SQL on the company's database through a connection of its own.
-  void otherStation(const std::string& sql) {
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(DatabasePath(folder.string()).c_str(), &db), SQLITE_OK);
-    int result = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr);
-    sqlite3_close(db);
-    ASSERT_EQ(result, SQLITE_OK) << sql;
-  }
+  void otherStation(const std::string& sql) { otherProgram(sql); }
 
   // A column of customer 1 as committed, read through a connection of its own.
   std::string stored(const std::string& column) {
-    sqlite3* db = nullptr;
-    EXPECT_EQ(sqlite3_open(DatabasePath(folder.string()).c_str(), &db), SQLITE_OK);
-    sqlite3_stmt* s = nullptr;
-    std::string sql = "SELECT " + column + " FROM ARCUST WHERE CustomerID = 1";
-    EXPECT_EQ(sqlite3_prepare_v2(db, sql.c_str(), -1, &s, nullptr), SQLITE_OK) << sql;
-    std::string value = "(none)";
-    if (sqlite3_step(s) == SQLITE_ROW) {
-      const unsigned char* text = sqlite3_column_text(s, 0);
-      value = text ? reinterpret_cast<const char*>(text) : "";
-    }
-    sqlite3_finalize(s);
-    sqlite3_close(db);
-    return value;
+    return firstValue("SELECT " + column + " FROM ARCUST WHERE CustomerID = 1");
   }
 
   static void readCustomer() {

@@ -111,12 +111,7 @@ TEST_F(ScanFileFieldsTest, AFailedReadOrAClosedFileFailsTheScan) {
 
 // A stored value that does not fit its field fails the scan at its record.
 TEST_F(ScanFileFieldsTest, AValueThatDoesNotFitFailsAtItsRecord) {
-  sqlite3* db = nullptr;
-  ASSERT_EQ(sqlite3_open(DatabasePath(folder.string()).c_str(), &db), SQLITE_OK);
-  ASSERT_EQ(sqlite3_exec(db, "UPDATE TLINE SET Day = 99999999999 WHERE OrderNo = 1 AND LineNo = 2", nullptr, nullptr,
-                         nullptr),
-            SQLITE_OK);
-  sqlite3_close(db);
+  otherProgram("UPDATE TLINE SET Day = 99999999999 WHERE OrderNo = 1 AND LineNo = 2");
   std::vector<std::string> codes;
   ScanResult scan = ScanFileFields(TLINE, {&TLI.Code, &TLI.Day}, [&] { codes.push_back(TLI.Code.str()); });
   EXPECT_TRUE(scan.failed());

@@ -142,12 +142,7 @@ TEST_F(ScanMatchingRowsTest, AFailedReadEndsTheScanWithItsError) {
 // A stored value that does not fit its field fails the scan at its record,
 // after the records before it were visited.
 TEST_F(ScanMatchingRowsTest, AValueThatDoesNotFitFailsAtItsRecord) {
-  sqlite3* db = nullptr;
-  ASSERT_EQ(sqlite3_open(DatabasePath(folder.string()).c_str(), &db), SQLITE_OK);
-  ASSERT_EQ(sqlite3_exec(db, "UPDATE TLINE SET Day = 99999999999 WHERE OrderNo = 1 AND LineNo = 2", nullptr,
-                         nullptr, nullptr),
-            SQLITE_OK);
-  sqlite3_close(db);
+  otherProgram("UPDATE TLINE SET Day = 99999999999 WHERE OrderNo = 1 AND LineNo = 2");
   std::vector<std::string> codes;
   primeOrder(1);
   ScanResult scan = ScanMatchingRows(TLINERecord::KEYLINE, 1, [&] { codes.push_back(code()); });

@@ -479,12 +479,7 @@ TEST_F(ScanInTransaction, AFailedReadEndsTheScan) {
 // after the records before it were visited.
 TEST_F(ScanInTransaction, AValueThatDoesNotFitFailsAtItsRecord) {
   ROLLBACK();
-  sqlite3* db = nullptr;
-  ASSERT_EQ(sqlite3_open(DatabasePath(folder.string()).c_str(), &db), SQLITE_OK);
-  ASSERT_EQ(sqlite3_exec(db, "UPDATE TLINE SET Day = 99999999999 WHERE OrderNo = 1 AND LineNo = 2", nullptr,
-                         nullptr, nullptr),
-            SQLITE_OK);
-  sqlite3_close(db);
+  otherProgram("UPDATE TLINE SET Day = 99999999999 WHERE OrderNo = 1 AND LineNo = 2");
   begin();
   primeOrder(1);
   ScanResult scan = ScanMatching(TLINERecord::KEYLINE, 1, [&] { takeCode(); });
@@ -575,12 +570,8 @@ TEST_F(ScanInTransaction, AFieldsScanEndsAndPassesOverAsTheWholeScanDoes) {
   };
   auto setDay = [this](ULONG line, long long day) {
     ROLLBACK();
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(DatabasePath(folder.string()).c_str(), &db), SQLITE_OK);
-    std::string sql = "UPDATE TLINE SET Day = " + std::to_string(day) + " WHERE OrderNo = 1 AND LineNo = " +
-                      std::to_string(line);
-    ASSERT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
-    sqlite3_close(db);
+    otherProgram("UPDATE TLINE SET Day = " + std::to_string(day) + " WHERE OrderNo = 1 AND LineNo = " +
+                 std::to_string(line));
     begin();
   };
   const Case cases[] = {
@@ -626,6 +617,7 @@ TEST_F(ScanInTransaction, AFieldsScanEndsAndPassesOverAsTheWholeScanDoes) {
 // own record, not the one read after it. Line 11 is stored first and comes
 // last in the key's order (newest day first).
 TEST_F(ScanInTransaction, AFieldsScanThatSQLiteSortsHandsEachRecordItsOwnFields) {
+  KV_SQLITE_ONLY("the sort is SQLite's plan of a listing that hands its rows to kv_hold_row");
   struct Case {
     const char* name;
     long long day11;

@@ -1,8 +1,6 @@
 // Making a file's table while this station is part-way through reading
 // another file: another station's save since that read began must not make
 // the new table fail as "already locked".
-#include <sqlite3.h>
-
 #include <string>
 
 #include "platform/dictionary/ARCUST.h"
@@ -12,17 +10,7 @@
 namespace kv::testing {
 namespace {
 
-class SchemaChangeTest : public DataTest {
-protected:
-  // Runs SQL on the company's database through a connection of its own.
-  void otherStation(const std::string& sql) {
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(DatabasePath(folder.string()).c_str(), &db), SQLITE_OK);
-    int result = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr);
-    sqlite3_close(db);
-    ASSERT_EQ(result, SQLITE_OK) << sql;
-  }
-};
+class SchemaChangeTest : public DataTest {};
 
 TEST_F(SchemaChangeTest, AFileIsMadeWhileAnotherIsReadPastAnotherStationsSave) {
   openNew(ARCUST);
@@ -35,7 +23,7 @@ TEST_F(SchemaChangeTest, AFileIsMadeWhileAnotherIsReadPastAnotherStationsSave) {
   SET(ARC.KEYCUSTOMERID);
   NEXT(ARCUST);
   ASSERT_EQ(ERRORCODE(), 0) << ERROR();
-  otherStation("UPDATE ARCUST SET CustomerName = 'Saved elsewhere' WHERE CustomerID = 3");
+  otherProgram("UPDATE ARCUST SET CustomerName = 'Saved elsewhere' WHERE CustomerID = 3");
 
   OPEN(JCPHASE);
   ASSERT_EQ(ERRORCODE(), ErrorCode::FileNotFound);

@@ -191,5 +191,49 @@ TEST_F(SequenceTest, UniqueKeyWithoutLetterCaseRefusesADuplicate) {
   EXPECT_EQ(RECORDS(TLINE), before);
 }
 
+// Texts go in the order of their bytes in UTF-8, whatever the database's
+// locale: capitals before small letters, punctuation between them, accented
+// letters after every ASCII one. A key without letter case folds ASCII
+// letters alone, so "\xC9" (E acute) and "\xE9" (e acute) stay two codes
+// apart and after "z". (Texts are in code page 1252 in memory.)
+TEST_F(SequenceTest, TextsGoInTheOrderOfTheirBytesAndOnlyASCIILettersFold) {
+  add(3, 1, "p", DATE(1, 1, 2025), "\xC9" "clair");
+  add(3, 2, "B", DATE(1, 1, 2025), "Banana");
+  add(3, 3, "_", DATE(1, 1, 2025), "_under");
+  add(3, 4, "\xE9", DATE(1, 1, 2025), "a b");
+  add(3, 5, "\xC9", DATE(1, 1, 2025), "Zeta");
+  add(3, 6, "z", DATE(1, 1, 2025), "\xE9" "clair");
+  SET(TLINERecord::KEYNOTE);
+  EXPECT_EQ(readAll(true), (Codes{"a", "e", "B", "\xC9", "_", "\xE9", "c", "d", "b", "p", "z"}));
+
+  CLEAR(TLINE);
+  TLI.OrderNo = 3;
+  SET(TLINERecord::KEYORDERCODE, TLINERecord::KEYORDERCODE);
+  Codes order3;
+  for (NEXT(TLINE); ERRORCODE() == 0 && TLI.OrderNo == 3; NEXT(TLINE)) order3.push_back(TLI.Code.str());
+  EXPECT_EQ(order3, (Codes{"_", "B", "p", "z", "\xC9", "\xE9"}));
+
+  // Found without letter case for ASCII letters, and only for them.
+  struct Case {
+    const char* code;
+    const char* found;  // nullptr: not found
+  };
+  const Case cases[] = {{"b", "B"}, {"P", "p"}, {"\xC9", "\xC9"}, {"\xE9", "\xE9"}, {"Z", "z"}};
+  for (const Case& c : cases) {
+    CLEAR(TLINE);
+    TLI.OrderNo = 3;
+    TLI.Code = c.code;
+    GET(TLINE, TLINERecord::KEYORDERCODE);
+    ASSERT_EQ(ERRORCODE(), 0) << c.code;
+    EXPECT_EQ(TLI.Code.str(), c.found) << c.code;
+  }
+  CLEAR(TLINE);
+  TLI.OrderNo = 3;
+  TLI.LineNo = 9;
+  TLI.Code = "Z";
+  ADD(TLINE);
+  EXPECT_EQ(ERRORCODE(), ErrorCode::DuplicateKey);
+}
+
 }  // namespace
 }  // namespace kv::testing

@@ -2,8 +2,6 @@
 // system would not write (text beyond the code page or its field, trailing
 // blanks, numbers as text) are saved like any other, keep what the save did
 // not change, and still tell a real change by another program.
-#include <sqlite3.h>
-
 #include <string>
 
 #include "platform/dictionary/ARCUST.h"
@@ -35,20 +33,7 @@ protected:
   }
 
   StoredColumn stored(const std::string& column) {
-    sqlite3* db = nullptr;
-    EXPECT_EQ(sqlite3_open(DatabasePath(folder.string()).c_str(), &db), SQLITE_OK);
-    sqlite3_stmt* s = nullptr;
-    std::string sql = "SELECT typeof(" + column + "), " + column + " FROM ARCUST WHERE rowid = 1";
-    EXPECT_EQ(sqlite3_prepare_v2(db, sql.c_str(), -1, &s, nullptr), SQLITE_OK) << sql;
-    StoredColumn c;
-    if (sqlite3_step(s) == SQLITE_ROW) {
-      c.type = reinterpret_cast<const char*>(sqlite3_column_text(s, 0));
-      const unsigned char* text = sqlite3_column_text(s, 1);
-      c.text = text ? reinterpret_cast<const char*>(text) : "";
-    }
-    sqlite3_finalize(s);
-    sqlite3_close(db);
-    return c;
+    return {storedType("ARCUST", column), firstValue("SELECT " + column + " FROM ARCUST WHERE rowid = 1")};
   }
 
   static void readCustomer() {
@@ -64,6 +49,7 @@ struct Unusual {
   const char* column;
   const char* value;      // SQL literal the other program stores
   StoredColumn expected;  // what stays stored after a save of another field
+  bool anyEngine = true;  // false: a form the server's text cannot hold
 };
 
 void PrintTo(const Unusual& c, std::ostream* out) { *out << c.name; }
@@ -74,7 +60,9 @@ class UnusualStoredValue : public StoredByAnotherProgram, public ::testing::With
 // the other program left it, though the record could not hold it.
 TEST_P(UnusualStoredValue, IsNoChangeByAnotherStationAndIsKept) {
   const Unusual& c = GetParam();
-  otherProgram(std::string("UPDATE ARCUST SET ") + c.column + " = " + c.value);
+  if (!c.anyEngine) KV_SQLITE_ONLY("the server's text is valid UTF-8 whatever another program stores");
+  if (!otherProgramStores(std::string("UPDATE ARCUST SET ") + c.column + " = " + c.value))
+    GTEST_SKIP() << "the server's column holds no value of this form";
   readCustomer();
   ARC.Phone = "555-0100";
   PUT(ARCUST);
@@ -92,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Unusual{"TrailingBlank", "Contact", "'Ann Lee '", {"text", "Ann Lee "}},
                       Unusual{"OutsideTheCodePage", "City", "'Łódź'", {"text", "Łódź"}},
                       Unusual{"Emoji", "City", "'Austin 🏗'", {"text", "Austin 🏗"}},
-                      Unusual{"InvalidUtf8", "City", "CAST(x'41FF42' AS TEXT)", {"text", "A\xFF" "B"}},
+                      Unusual{"InvalidUtf8", "City", "CAST(x'41FF42' AS TEXT)", {"text", "A\xFF" "B"}, false},
                       Unusual{"LongerThanItsField", "State", "'Texas'", {"text", "Texas"}},
                       Unusual{"NumberAsText", "CreditLimit", "'12.5'", {"real", "12.5"}},
                       Unusual{"TextInANumber", "DueDays", "'30 days'", {"text", "30 days"}},
@@ -113,7 +101,7 @@ class RealChangeByAnotherProgram : public StoredByAnotherProgram, public ::testi
 // whether or not the stored value was one this system writes.
 TEST_P(RealChangeByAnotherProgram, IsTold) {
   const RealChange& c = GetParam();
-  if (*c.before) otherProgram(c.before);
+  if (*c.before && !otherProgramStores(c.before)) GTEST_SKIP() << "the server's column holds no value of this form";
   readCustomer();
   otherProgram(c.change);
   ARC.Phone = "555-0100";
@@ -135,7 +123,9 @@ INSTANTIATE_TEST_SUITE_P(
 // The field the save changed takes the new value, though the other program
 // had left a form of it this system would not write.
 TEST_F(StoredByAnotherProgram, AChangedFieldIsStoredAsThisSystemWritesIt) {
-  otherProgram("UPDATE ARCUST SET Contact = 'Ann Lee ', CreditLimit = '12.5'");
+  // The server's columns hold no number as text.
+  if (!otherProgramStores("UPDATE ARCUST SET Contact = 'Ann Lee ', CreditLimit = '12.5'"))
+    otherProgram("UPDATE ARCUST SET Contact = 'Ann Lee '");
   readCustomer();
   ARC.Contact = "Mary Ann Lee";
   ARC.CreditLimit = *Decimal::parse("2500");

@@ -1,8 +1,6 @@
 // A decimal too wide for a 64-bit column is stored as text. The text keeps
 // every place of its field, and what another program stored there in any
 // form the decimal parse takes is read as that value, rounded to the field.
-#include <sqlite3.h>
-
 #include <string>
 
 #include "platform/dictionary/ARDETB.h"
@@ -26,24 +24,7 @@ protected:
     ASSERT_EQ(ERRORCODE(), 0) << ERROR();
   }
 
-  // Runs SQL on the company's database through a connection of its own;
-  // the first column of the first row as text.
-  std::string otherProgram(const std::string& sql) {
-    sqlite3* db = nullptr;
-    EXPECT_EQ(sqlite3_open(DatabasePath(folder.string()).c_str(), &db), SQLITE_OK);
-    sqlite3_stmt* s = nullptr;
-    EXPECT_EQ(sqlite3_prepare_v2(db, sql.c_str(), -1, &s, nullptr), SQLITE_OK) << sql;
-    std::string text;
-    int result = sqlite3_step(s);
-    EXPECT_TRUE(result == SQLITE_ROW || result == SQLITE_DONE) << sql << ": " << sqlite3_errmsg(db);
-    if (result == SQLITE_ROW && sqlite3_column_text(s, 0))
-      text = reinterpret_cast<const char*>(sqlite3_column_text(s, 0));
-    sqlite3_finalize(s);
-    sqlite3_close(db);
-    return text;
-  }
-
-  std::string storedPrice() { return otherProgram("SELECT UNITPRICE FROM \"" + ARDETB.table() + "\""); }
+  std::string storedPrice() { return firstValue("SELECT UNITPRICE FROM \"" + ARDETB.table() + "\""); }
 
   static Decimal readPrice() {
     CLEAR(ARDETB);
