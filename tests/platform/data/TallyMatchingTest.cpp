@@ -11,6 +11,7 @@
 #include "platform/data/TallyMatching.h"
 #include "platform/dictionary/ARINV.h"
 #include "platform/dictionary/ARINVB.h"
+#include "platform/runtime/Strings.h"
 #include "tests/platform/data/DataFixture.h"
 #include "tests/support/RecordBuilders.h"
 
