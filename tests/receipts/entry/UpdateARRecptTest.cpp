@@ -12,6 +12,7 @@
 #include "platform/dictionary/ARCUST.h"
 #include "platform/dictionary/ARRCPT.h"
 #include "platform/dictionary/SYSTEMS.h"
+#include "tests/support/OtherStation.h"
 #include "tests/support/RecordBuilders.h"
 
 namespace kv {
@@ -280,6 +281,47 @@ TEST_F(UpdateARRecptTest, ReconcileOnAReceiptAppliedInFullAsksFirst) {
   std::vector<std::string> links = linksOfOnlyNewReceipt();
   ASSERT_EQ(links.size(), 1u);
   EXPECT_NE(links[0].find(":300.00:0.00:0.00"), std::string::npos) << links[0];
+}
+
+// The list's totals and what is not yet reconciled hold 13 whole digits:
+// an invoice applied that would take one past it, by Reconcile or by its
+// payment changed, is refused by the total's name and limit, the invoice
+// keeps what it had and the form stays open; at the limit it is applied.
+TEST_F(UpdateARRecptTest, AnApplicationThatTakesAListTotalPastItsLimitIsRefused) {
+  const std::string refused = "expect message \"Total Received would be 10,000,000,000,000.00, more than it can hold "
+                              "(at most 9,999,999,999,999.99).|The invoice's payment was not changed.\"\nanswer 1\n";
+  const std::string reconcile = "select ?INVOICELIST 2\npress ?RECONCILE\n";
+  const std::string changePayment = "select ?INVOICELIST 2\npress ?CHANGEPAYMENT\nwindow \"Reconcile Invoice\"\n"
+                                    "type ?TQRECEIVEDAMT \"0.01\"\npress ?FINISHED\n";
+  struct Case {
+    const char* first;        // the first invoice's amount
+    const char* second;       // the second's
+    std::string applySecond;  // the steps that apply it once the first is reconciled
+    bool applied;             // whether the second invoice takes it
+  };
+  const Case cases[] = {
+      {"9000000000000.00", "999999999999.99", reconcile, true},
+      {"9000000000000.00", "1000000000000.00", reconcile + refused, false},
+      {"9999999999999.99", "1.00", changePayment + refused, false},
+  };
+  ULONG id = 9780;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.applySecond);
+    const ULONG first = id++, second = id++;
+    addOpenInvoice(first, 17, ("LM-" + std::to_string(first)).c_str(), c.first);
+    addOpenInvoice(second, 17, ("LM-" + std::to_string(second)).c_str(), c.second);
+    // A receipt of nothing yet applies each invoice whole.
+    Run r = receipt("43", "type ?ENTEREDCUSTOMER \"17\"\nselect ?INVOICELIST 1\npress ?RECONCILE\n" + c.applySecond +
+                              "expect row ?INVOICELIST 1 \"~Full.ico\"\nexpect row ?INVOICELIST 2 \"" +
+                              (c.applied ? "~Full.ico" : "~Checkoff.ico") + "\"\npress ?CANCEL\nexpect closed 2\n");
+    ASSERT_EQ(r.result.status, 0) << r.result.failure << r.trace();
+    EXPECT_EQ(r.messages().size(), c.applied ? 0u : 1u);
+    EXPECT_EQ(invoice(std::to_string(second).c_str(), "PendingPayments"), "0.00");
+    EXPECT_EQ(invoice(std::to_string(second).c_str(), "CurrentReceipt"), "0");
+    // The next case's customer has only its own invoices.
+    CloseIdleConnections();
+    kv::testing::OtherStation(folder).exec("DELETE FROM ARINV WHERE CustomerID = 17");
+  }
 }
 
 TEST_F(UpdateARRecptTest, MovingTheDiscountIntoThePaymentMovesThePendingTotals) {
