@@ -151,8 +151,11 @@ void billJobs(const AutoBillingOptions& options, const JobBillingHandOff& limits
     }
     resetLastBilling(jobID);
     JobCosts costs = GatherJobCosts(*job, *customer, options, limits);
-    if (std::optional<CreatedBilling> made = WriteJobInvoice(costs, *job, *customer, options, limits, company)) {
+    std::string refusal;
+    if (std::optional<CreatedBilling> made = WriteJobInvoice(costs, *job, *customer, options, limits, company, refusal)) {
       kept.push_back({*made, CLIP(ARIB.InvoiceNo.view()), customer->CustomerID, CLIP(customer->CustomerName.view())});
+    } else if (!refusal.empty()) {
+      tell(refusal);
     } else {
       tell(whyNothingBilled(*job, costs, limits));
     }
