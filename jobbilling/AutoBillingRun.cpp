@@ -229,7 +229,7 @@ AutoBillingResult RunAutoBilling(const AutoBillingOptions& options, const JobBil
     if (GLO.LOGUSERACTIVITY == 2) {
       LogUserActivity(LogTitle, "Created billing #" + k.invoiceNo + " for job " + k.billing.IQJOBID +
                                     ", customer (" + std::to_string(k.customerID) + ") " + k.customerName +
-                                    " for " + AmountText(k.billing.IQAMOUNT, "n$-18.2"));
+                                    " for " + AmountText(k.billing.IQAMOUNT, "n$-22.2"));
     }
   }
   return result;
@@ -246,7 +246,7 @@ AutoBillingMessage AutoBillingResultMessage(std::vector<CreatedBilling> created,
   }
   if (created.size() == 1) {
     const CreatedBilling& made = created.front();
-    return {"A billing for " + AmountText(made.IQAMOUNT, "n$-17.2") + " was created for Job (" + TRIM(made.IQJOBID) +
+    return {"A billing for " + AmountText(made.IQAMOUNT, "n$-22.2") + " was created for Job (" + TRIM(made.IQJOBID) +
                 ") " + TRIM(made.IQJOBNAME) + ".",
             "Billing Created"};
   }
@@ -254,7 +254,7 @@ AutoBillingMessage AutoBillingResultMessage(std::vector<CreatedBilling> created,
                    [](const CreatedBilling& a, const CreatedBilling& b) { return a.IQJOBNAME < b.IQJOBNAME; });
   std::string text = "Billings for the following jobs were created:||";
   for (const CreatedBilling& made : created) {
-    text += AmountText(made.IQAMOUNT, "n$-16.2") + " for Job (" + TRIM(made.IQJOBID) + ")" + TRIM(made.IQJOBNAME) +
+    text += AmountText(made.IQAMOUNT, "n$-22.2") + " for Job (" + TRIM(made.IQJOBID) + ")" + TRIM(made.IQJOBNAME) +
             "|";
   }
   if (text.size() > 2000) text.resize(2000);
