@@ -324,6 +324,39 @@ TEST_F(UpdateARRecptTest, AnApplicationThatTakesAListTotalPastItsLimitIsRefused)
   }
 }
 
+// What an invoice has received holds 13 whole digits: the reconcile
+// invoice window refuses an amount that would take it past, by its name
+// and limit, and keeps the amount before it; at the limit it is applied.
+TEST_F(UpdateARRecptTest, TheReconcileInvoiceWindowRefusesAnAmountPastWhatTheInvoiceCanHaveReceived) {
+  addOpenInvoice(9790, 17, "LM-9790", "9999999999999.99");
+  openMade(ARINV);
+  CLEAR(ARINV);
+  ARI.InvoiceID = 9790;
+  GET(ARINV, ARI.KEYINVOICEID);
+  ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+  ARI.AmountReconciled = money("9999999999000.00");  // paid by posted receipts
+  PUT(ARINV);
+  ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+  CLOSE(ARINV);
+  Run r = receipt("43", R"(type ?ENTEREDCUSTOMER "17"
+type ?ARRB:AMOUNT "999.99"
+select ?INVOICELIST 1
+press ?CHANGEPAYMENT
+window "Reconcile Invoice"
+expect field ?TQRECEIVEDAMT "999.99"
+type ?TQRECEIVEDAMT "1000.00"
+expect message "Received would be 10,000,000,000,000.00, more than it can hold (at most 9,999,999,999,999.99).|The amount to reconcile was not changed."
+answer 1
+expect field ?TQRECEIVEDAMT "999.99"
+press ?FINISHED
+window "Adding a Receipt in Batch (43) Mesa Verde - by hand"
+press ?OK
+expect closed 1
+)");
+  ASSERT_EQ(r.result.status, 0) << r.result.failure << r.trace();
+  EXPECT_EQ(linksOfOnlyNewReceipt(), (std::vector<std::string>{"9790:999.99:0.00:0.00"}));
+}
+
 TEST_F(UpdateARRecptTest, MovingTheDiscountIntoThePaymentMovesThePendingTotals) {
   addOpenInvoice(9702, 17, "HD-2", "250.00");
   Run r = receipt("43",
