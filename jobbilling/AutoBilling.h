@@ -202,7 +202,7 @@ std::optional<std::string> UnassignedCodesQuestion(const std::vector<ULONG>& tag
 bool RepairBillingLinksOnce();
 
 // The message the job list shows after a run: one billing, several by job
-// name, or none, with why each tagged job was not billed.
+// name, or none, then why each tagged job was not billed.
 struct AutoBillingMessage {
   std::string text, title;
 };

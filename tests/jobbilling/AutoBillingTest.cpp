@@ -363,13 +363,14 @@ TEST_F(AutoBillingTest, AJobWhoseBillingWouldNotFitItsFieldsIsNotBilledAndSaysWh
   ASSERT_EQ(result.created.size(), 1u);
   EXPECT_EQ(result.created[0].IQJOBID, "J501");
   EXPECT_EQ(Decimal(onlyInvoice().AMOUNT), money("9999999999999.99"));
-  EXPECT_EQ(AutoBillingResultMessage(result.created).text,
-            "A billing for $9,999,999,999,999.99 was created for Job (J501) Job J501.");
   std::vector<std::string> told;
   for (auto c = std::rbegin(cases); c != std::rend(cases); ++c) {
     if (c->refusal) told.push_back(std::string(c->job) + " - Job " + c->job + ": " + c->refusal);
   }
   EXPECT_EQ(result.notBilled, told);
+  EXPECT_EQ(AutoBillingResultMessage(result.created, result.notBilled).text,
+            "A billing for $9,999,999,999,999.99 was created for Job (J501) Job J501.||These jobs were not billed:|" +
+                told[0] + "|" + told[1] + "|");
   for (ULONG id : refusedCosts) {
     EXPECT_EQ(cost(id).BILLED, 0);
     EXPECT_EQ(Decimal(cost(id).AMOUNTBILLED), money("0"));
