@@ -324,6 +324,32 @@ TEST_F(UpdateARRecptTest, AnApplicationThatTakesAListTotalPastItsLimitIsRefused)
   }
 }
 
+// An amount typed that would take what is not yet reconciled past its
+// field is told by its name and limit, and the receipt is not saved while
+// it stands; once the figures fit the save goes on to its usual checks.
+TEST_F(UpdateARRecptTest, AnAmountThatTakesNotYetReconciledPastItsLimitRefusesTheSaveUntilItFits) {
+  addOpenInvoice(9795, 17, "LM-9795", "9999999999999.99");
+  Run r = receipt("43", R"(type ?ENTEREDCUSTOMER "17"
+select ?INVOICELIST 1
+press ?RECONCILE
+type ?ARRB:AMOUNT "-0.01"
+expect message "Not Yet Reconciled would be -10,000,000,000,000.00, more than it can hold (at most 9,999,999,999,999.99).|Take back or change an amount: the receipt cannot be saved as it is."
+answer 1
+press ?OK
+expect message "Not Yet Reconciled would be -10,000,000,000,000.00, more than it can hold (at most 9,999,999,999,999.99).|The receipt was not saved."
+answer 1
+type ?ARRB:AMOUNT "0.00"
+press ?OK
+expect message "neglected to enter an amount in the Amount Received"
+answer "No"
+press ?CANCEL
+expect closed 2
+)");
+  ASSERT_EQ(r.result.status, 0) << r.result.failure << r.trace();
+  EXPECT_TRUE(newReceiptsOf("17").empty());
+  EXPECT_EQ(invoice("9795", "CurrentReceipt"), "0");
+}
+
 // What an invoice has received holds 13 whole digits: the reconcile
 // invoice window refuses an amount that would take it past, by its name
 // and limit, and keeps the amount before it; at the limit it is applied.
