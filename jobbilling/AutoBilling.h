@@ -148,11 +148,13 @@ JobCosts GatherJobCosts(const JCHEADERRecord& job, const ARCUSTRecord& customer,
 
 // Writes the job's invoice from its queues when it comes to an amount that
 // is not 0, marks the costs it bills and raises their cost records; an
-// invoice of 0 writes nothing. The created billing, when one was kept.
-// Throws BillingFailed.
+// invoice of 0 writes nothing, and so does one whose amounts would not
+// fit their fields: `refusal` then says which and its limit. The created
+// billing, when one was kept. Throws BillingFailed.
 std::optional<CreatedBilling> WriteJobInvoice(JobCosts& costs, const JCHEADERRecord& job,
                                               const ARCUSTRecord& customer, const AutoBillingOptions& options,
-                                              const JobBillingHandOff& limits, const BillingCompany& company);
+                                              const JobBillingHandOff& limits, const BillingCompany& company,
+                                              std::string& refusal);
 
 // The tagged jobs that cannot be billed, as the job list tells them: the
 // message text and title, or nothing when every job may be billed.
@@ -200,7 +202,7 @@ std::optional<std::string> UnassignedCodesQuestion(const std::vector<ULONG>& tag
 bool RepairBillingLinksOnce();
 
 // The message the job list shows after a run: one billing, several by job
-// name, or none, with why each tagged job was not billed.
+// name, or none, then why each tagged job was not billed.
 struct AutoBillingMessage {
   std::string text, title;
 };

@@ -151,8 +151,11 @@ void billJobs(const AutoBillingOptions& options, const JobBillingHandOff& limits
     }
     resetLastBilling(jobID);
     JobCosts costs = GatherJobCosts(*job, *customer, options, limits);
-    if (std::optional<CreatedBilling> made = WriteJobInvoice(costs, *job, *customer, options, limits, company)) {
+    std::string refusal;
+    if (std::optional<CreatedBilling> made = WriteJobInvoice(costs, *job, *customer, options, limits, company, refusal)) {
       kept.push_back({*made, CLIP(ARIB.InvoiceNo.view()), customer->CustomerID, CLIP(customer->CustomerName.view())});
+    } else if (!refusal.empty()) {
+      tell(refusal);
     } else {
       tell(whyNothingBilled(*job, costs, limits));
     }
@@ -226,34 +229,51 @@ AutoBillingResult RunAutoBilling(const AutoBillingOptions& options, const JobBil
     if (GLO.LOGUSERACTIVITY == 2) {
       LogUserActivity(LogTitle, "Created billing #" + k.invoiceNo + " for job " + k.billing.IQJOBID +
                                     ", customer (" + std::to_string(k.customerID) + ") " + k.customerName +
-                                    " for " + AmountText(k.billing.IQAMOUNT, "n$-18.2"));
+                                    " for " + AmountText(k.billing.IQAMOUNT, "n$-22.2"));
     }
   }
   return result;
 }
 
+namespace AutoBillingRunInternal {
+
+// The jobs not billed, each with why, after the billings' text.
+void appendNotBilled(std::string& text, const std::vector<std::string>& notBilled) {
+  for (std::size_t i = 0; i < notBilled.size() && i < 15; ++i) text += notBilled[i] + "|";
+  if (notBilled.size() > 15) text += "And Others...|";
+}
+
+}  // namespace AutoBillingRunInternal
+
+// A tagged job that was not billed is told beside those that were, so that
+// a run that billed some jobs does not pass over one it could not bill.
 AutoBillingMessage AutoBillingResultMessage(std::vector<CreatedBilling> created,
                                             const std::vector<std::string>& notBilled) {
+  using namespace AutoBillingRunInternal;
   if (created.empty()) {
     std::string text = "No billings were created.";
     if (!notBilled.empty()) text += "||";
-    for (std::size_t i = 0; i < notBilled.size() && i < 15; ++i) text += notBilled[i] + "|";
-    if (notBilled.size() > 15) text += "And Others...|";
+    appendNotBilled(text, notBilled);
     return {text, "No Billings"};
   }
+  const std::string others = notBilled.empty() ? std::string() : "These jobs were not billed:|";
   if (created.size() == 1) {
     const CreatedBilling& made = created.front();
-    return {"A billing for " + AmountText(made.IQAMOUNT, "n$-17.2") + " was created for Job (" + TRIM(made.IQJOBID) +
-                ") " + TRIM(made.IQJOBNAME) + ".",
-            "Billing Created"};
+    std::string text = "A billing for " + AmountText(made.IQAMOUNT, "n$-22.2") + " was created for Job (" +
+                       TRIM(made.IQJOBID) + ") " + TRIM(made.IQJOBNAME) + ".";
+    if (!others.empty()) text += "||" + others;
+    appendNotBilled(text, notBilled);
+    return {text, "Billing Created"};
   }
   std::stable_sort(created.begin(), created.end(),
                    [](const CreatedBilling& a, const CreatedBilling& b) { return a.IQJOBNAME < b.IQJOBNAME; });
   std::string text = "Billings for the following jobs were created:||";
   for (const CreatedBilling& made : created) {
-    text += AmountText(made.IQAMOUNT, "n$-16.2") + " for Job (" + TRIM(made.IQJOBID) + ")" + TRIM(made.IQJOBNAME) +
+    text += AmountText(made.IQAMOUNT, "n$-22.2") + " for Job (" + TRIM(made.IQJOBID) + ")" + TRIM(made.IQJOBNAME) +
             "|";
   }
+  if (!others.empty()) text += "|" + others;
+  appendNotBilled(text, notBilled);
   if (text.size() > 2000) text.resize(2000);
   return {text, "Billings Created"};
 }

@@ -14,9 +14,11 @@
 #include "platform/dictionary/ARTCODE.h"
 #include "platform/dictionary/JCCOST.h"
 #include "platform/kits/ZunMisc.h"
+#include "platform/runtime/FieldLimits.h"
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Picture.h"
 #include "platform/runtime/Strings.h"
+#include "platform/ui/FieldNames.h"
 
 namespace kv {
 
@@ -344,12 +346,37 @@ void markCost(const CostTransaction& tq, ULONG invoiceID) {
   CheckBillingStep("Saving JCCost");
 }
 
+// Why the invoice built in memory, or a cost it bills, would not fit the
+// fields it is written to; "" when everything fits. The totals are worked
+// out into `inv` here, as the writing takes them.
+std::string refusalOfBilling(Writer& writer, ARINVBRecord& inv, const ARCUSTRecord& customer,
+                             const JCHEADERRecord& job) {
+  using Amount = decltype(ARDB.AMOUNT);
+  for (const CostTransaction* tq : writer.billed) {
+    if (!decltype(GLT.AMOUNTBILLED)::holds(tq->AMOUNTBILLED)) {
+      return "the billing amount of a cost: " +
+             TooLargeForField("Amount Billed", tq->AMOUNTBILLED.textAtMost(Amount::places),
+                              decltype(GLT.AMOUNTBILLED)::digits, decltype(GLT.AMOUNTBILLED)::places);
+    }
+  }
+  try {
+    inv.AMOUNT = writer.amount;
+    AutomaticBillingTotals(inv, writer.taxable, customer.TaxRate, job.PROFITRATE);
+  } catch (const FieldOverflow& overflow) {
+    std::string name = RecordFieldNameAt(overflow.field(), ARINVB, &inv);
+    return "its invoice's " + TooLargeForField(name.empty() ? "Amount" : name, overflow);
+  }
+  return {};
+}
+
 }  // namespace BillingInvoiceWriterInternal
 
 std::optional<CreatedBilling> WriteJobInvoice(JobCosts& costs, const JCHEADERRecord& job,
                                               const ARCUSTRecord& customer, const AutoBillingOptions& options,
-                                              const JobBillingHandOff& limits, const BillingCompany& company) {
+                                              const JobBillingHandOff& limits, const BillingCompany& company,
+                                              std::string& refusal) {
   using namespace BillingInvoiceWriterInternal;
+  refusal.clear();
   Writer writer(costs, job, options);
   const std::string limitText = limitsText(limits);
   if (!limitText.empty()) {
@@ -358,7 +385,14 @@ std::optional<CreatedBilling> WriteJobInvoice(JobCosts& costs, const JCHEADERRec
     line.TEXT = limitText;
     writer.lines.push_back(line);
   }
-  writer.write();
+  // A line's amount is kept in its field as it is built: one that does not
+  // fit stops the building, before anything of the job is written.
+  try {
+    writer.write();
+  } catch (const FieldOverflow& overflow) {
+    refusal = "a line of its invoice: " + TooLargeForField("Amount", overflow);
+    return std::nullopt;
+  }
   if (writer.amount.isZero()) return std::nullopt;
 
   ARINVBRecord inv = NewBillingInvoice(customer, options.batchID, options.today, company);
@@ -373,9 +407,12 @@ std::optional<CreatedBilling> WriteJobInvoice(JobCosts& costs, const JCHEADERRec
     if (lowest == 0 || tq.RECORDID < lowest) lowest = tq.RECORDID;
   }
   inv.AUTOBILLPOSITION = lowest;
-  inv.AMOUNT = writer.amount;
   inv.TaxCode = taxCodeOf(customer);
-  AutomaticBillingTotals(inv, writer.taxable, customer.TaxRate, job.PROFITRATE);
+  refusal = refusalOfBilling(writer, inv, customer, job);
+  if (!refusal.empty()) {
+    ACCESS::ARINVB.CancelAutoInc();
+    return std::nullopt;
+  }
   if (options.nextAvailableNumber) {
     inv.InvoiceNo = TakeBillingInvoiceNo();
   } else {

@@ -91,7 +91,11 @@ public:
     row_.Icon = IsTagged(marks_, GLT.RECORDID) ? (GLT.BILLED == 2 ? 3 : 2) : 1;
     row_.Description = TransactionDescription(GLT);
     row_.Quantity = quantity;
-    row_.UnitPrice = amount.isZero() ? Decimal() : UnitPriceOfLine(amount, quantity).rounded(4);
+    // A unit cost past the column's digits (a large amount over a small
+    // quantity) is left blank: the row shows its amount and quantity, and
+    // the list opens all the same.
+    const Decimal unitPrice = amount.isZero() ? Decimal() : UnitPriceOfLine(amount, quantity).rounded(4);
+    row_.UnitPrice = decltype(row_.UnitPrice)::holds(unitPrice) ? unitPrice : Decimal();
     row_.Amount = amount;
   }
 

@@ -294,7 +294,7 @@ private:
       TellWriteFailure(result.failure + "|No time billing was created.", Title);
       return;
     }
-    TimeBillingMessage message = TimeBillingResultMessage(result.invoices);
+    TimeBillingMessage message = TimeBillingResultMessage(result.invoices, result.notBilled);
     MESSAGE(message.text, message.title, result.invoices.empty() ? Icon::Asterisk : Icon::None);
     numberingChoice();
     NumberType = run.nextAvailableNumber ? 1 : 0;

@@ -13,6 +13,7 @@
 #include "platform/dictionary/ARINVB.h"
 #include "platform/dictionary/PRDETAIL.h"
 #include "platform/dictionary/SYSTEMS.h"
+#include "platform/runtime/FieldLimits.h"
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Message.h"
 #include "platform/runtime/Strings.h"
@@ -89,7 +90,19 @@ void writeLine(const PRDETAILRecord& line, const Decimal& amount, const std::opt
   InsertBillingLine(invoiceID);
 }
 
-std::optional<TimeBillingInvoice> billCustomer(const Billing& billing, ULONG customerID) {
+// Why a priced line would not fit the fields it is written to; "" when it
+// fits. Its amount is the sum of the timesheet's amounts when the employee
+// has no charge rate, which three full amounts go past.
+std::string refusalOfLine(const PRDETAILRecord& line, const Decimal& amount, const std::optional<PREMPRecord>& worker) {
+  using Amount = decltype(ARDB.AMOUNT);
+  if (Amount::holds(amount) && decltype(PRDET.AMOUNTBILLED)::holds(amount)) return {};
+  return "the line " + TimeBillingLineText(worker ? &*worker : nullptr, line.WorkDate) + ": " +
+         TooLargeForField("Amount", amount.textAtMost(Amount::places), Amount::digits, Amount::places);
+}
+
+// `refusal` says why a customer whose lines or invoice would not fit their
+// fields gets no invoice; nothing of it is written then.
+std::optional<TimeBillingInvoice> billCustomer(const Billing& billing, ULONG customerID, std::string& refusal) {
   const TimeBillingRun& run = billing.run;
   const std::optional<ARCUSTRecord> found = BillingCustomer(customerID);
   if (!found) return std::nullopt;
@@ -114,10 +127,17 @@ std::optional<TimeBillingInvoice> billCustomer(const Billing& billing, ULONG cus
     std::optional<PREMPRecord> worker = employee(line.EmployeeID);
     const Decimal amount = TimesheetLineAmount(line, worker ? Decimal(worker->ChargeRate) : Decimal());
     if (amount.isZero()) continue;
+    if (refusal.empty()) refusal = refusalOfLine(line, amount, worker);
     priced.push_back({line, amount, worker});
     total += amount;
   }
-  if (total.isZero()) {
+  using Amount = decltype(inv.AMOUNT);
+  if (refusal.empty() && !Amount::holds(total)) {
+    refusal = "its invoice: " +
+              TooLargeForField("Amount", total.textAtMost(Amount::places), Amount::digits, Amount::places);
+  }
+  if (!refusal.empty()) refusal = "(" + std::to_string(customerID) + ") " + CLIP(customer.CustomerName.view()) + ": " + refusal;
+  if (total.isZero() || !refusal.empty()) {
     ACCESS::ARINVB.CancelAutoInc();
     return std::nullopt;
   }
@@ -138,7 +158,7 @@ void logInvoices(const std::vector<TimeBillingInvoice>& invoices) {
   for (const TimeBillingInvoice& made : invoices) {
     LogUserActivity(LogTitle, "Created time billing #" + made.invoiceNo + " for customer (" +
                                   std::to_string(made.customerID) + ") " + made.customerName + " for " +
-                                  AmountText(made.amount, "n$-18.2"));
+                                  AmountText(made.amount, "n$-22.2"));
   }
 }
 
@@ -151,11 +171,14 @@ std::string TimeBillingLineText(const PREMPRecord* employee, LONG workDate) {
   return BillingTextDate(workDate) + "; " + initial + ". " + CLIP(employee->LastName.view());
 }
 
-TimeBillingMessage TimeBillingResultMessage(std::vector<TimeBillingInvoice> invoices) {
+namespace TimeBillingInternal {
+
+// The message of the invoices made alone.
+TimeBillingMessage invoicesMessage(std::vector<TimeBillingInvoice> invoices) {
   if (invoices.empty()) return {"No invoices were created.", "No Invoices"};
   if (invoices.size() == 1) {
     const TimeBillingInvoice& made = invoices.front();
-    return {"A billing for " + AmountText(made.amount, "n$-17.2") + " was created for Customer (" +
+    return {"A billing for " + AmountText(made.amount, "n$-22.2") + " was created for Customer (" +
                 std::to_string(made.customerID) + ") " + made.customerName + ".",
             "Invoice Created"};
   }
@@ -164,11 +187,23 @@ TimeBillingMessage TimeBillingResultMessage(std::vector<TimeBillingInvoice> invo
   });
   std::string text = "Billings for the following customers were created:||";
   for (const TimeBillingInvoice& made : invoices) {
-    text += AmountText(made.amount, "n$-16.2") + " for Customer (" + std::to_string(made.customerID) + ")" +
+    text += AmountText(made.amount, "n$-22.2") + " for Customer (" + std::to_string(made.customerID) + ")" +
             made.customerName + "|";
   }
   if (text.size() > 2000) text.resize(2000);
   return {text, "Invoices Created"};
+}
+
+}  // namespace TimeBillingInternal
+
+TimeBillingMessage TimeBillingResultMessage(std::vector<TimeBillingInvoice> invoices,
+                                            const std::vector<std::string>& notBilled) {
+  TimeBillingMessage message = TimeBillingInternal::invoicesMessage(std::move(invoices));
+  if (notBilled.empty()) return message;
+  message.text += std::string(message.text.back() == '|' ? "|" : "||") + "These customers were not billed:|";
+  for (std::size_t i = 0; i < notBilled.size() && i < 15; ++i) message.text += notBilled[i] + "|";
+  if (notBilled.size() > 15) message.text += "And Others...|";
+  return message;
 }
 
 TimeBillingResult BillTimesheets(const TimeBillingRun& run, const std::function<void(double)>& progress) {
@@ -188,13 +223,17 @@ TimeBillingResult BillTimesheets(const TimeBillingRun& run, const std::function<
     for (ULONG customerID : customers) {
       done += step;
       if (progress) progress(std::min(done, 100.0));
-      if (std::optional<TimeBillingInvoice> made = billCustomer(billing, customerID)) {
+      std::string refusal;
+      if (std::optional<TimeBillingInvoice> made = billCustomer(billing, customerID, refusal)) {
         result.invoices.push_back(*made);
+      } else if (!refusal.empty()) {
+        result.notBilled.push_back(refusal);
       }
     }
   });
   if (!result.failure.empty()) {
     result.invoices.clear();
+    result.notBilled.clear();
     return result;
   }
   logInvoices(result.invoices);

@@ -40,6 +40,10 @@ struct TimeBillingInvoice {
 
 struct TimeBillingResult {
   std::vector<TimeBillingInvoice> invoices;  // in the order they were made
+  // The customers given no invoice because their lines or invoice would
+  // not fit their fields: "(9) Acme Plumbing: its invoice: Amount would
+  // be ..., more than it can hold (at most ...)."
+  std::vector<std::string> notBilled;
   std::string failure;                       // empty when the run held
 };
 
@@ -50,11 +54,13 @@ TimeBillingResult BillTimesheets(const TimeBillingRun& run, const std::function<
 // "01/20/25; J. Smith", or "Work Performed 01/20/25" without an employee.
 std::string TimeBillingLineText(const PREMPRecord* employee, LONG workDate);
 
-// The result message and its title: one invoice, none, or the list by name.
+// The result message and its title: one invoice, none, or the list by
+// name, then the customers not billed and why.
 struct TimeBillingMessage {
   std::string text, title;
 };
-TimeBillingMessage TimeBillingResultMessage(std::vector<TimeBillingInvoice> invoices);
+TimeBillingMessage TimeBillingResultMessage(std::vector<TimeBillingInvoice> invoices,
+                                            const std::vector<std::string>& notBilled = {});
 
 // Sets each customer's unbilled-time mark (ARC:Aging5) to whether it has an
 // unbilled timesheet line, writing only the marks that change, in one

@@ -173,7 +173,9 @@ protected:
   std::set<ULONG> Selected;  // the entries chosen for a copy or move
   STRING<20> EntryCountDisplay;
   STRING<20> BatchCountDisplay;
-  DECIMAL<15, 2> EntryTotal;
+  // The entries' sum, held whole: entries each within their own limit can
+  // sum past it.
+  DECIMAL<31, 2> EntryTotal;
   STRING<120> PostingResult;  // what the last press of the posting button came to
   std::string DesignedColumnFormat;  // the entry list's widths as the layout gives them
   bool filesOpened_ = false;

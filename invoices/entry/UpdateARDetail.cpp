@@ -909,14 +909,19 @@ private:
     ARDB.QUANTITY = keptAmounts_.quantity;
     ARDB.UNITPRICE = keptAmounts_.unitPrice;
     ARDB.AMOUNT = keptAmounts_.amount;
+    ARDB.CURRENTPERCENT = keptCurrentPercent_;
     MESSAGE(why, "Amount Too Large", Icon::Exclamation);
     DISPLAY();
     SELECT(field);
     return Level::Notify;
   }
 
-  // The line's amounts as they last stood whole, to go back to.
-  void keepAmounts() { keptAmounts_ = {ARDB.QUANTITY, ARDB.UNITPRICE, ARDB.AMOUNT}; }
+  // The line's amounts as they last stood whole, to go back to: a draw
+  // line's percent this period with them, which its amount follows.
+  void keepAmounts() {
+    keptAmounts_ = {ARDB.QUANTITY, ARDB.UNITPRICE, ARDB.AMOUNT};
+    keptCurrentPercent_ = ARDB.CURRENTPERCENT;
+  }
 
   int currentPercentAccepted() {
     DrawInvoiceLineAmounts draw = DrawLineFromCurrentPercent(ARDB.CONTRACTAMOUNT, ARDB.CURRENTPERCENT, ARDB.PRIORPERCENT);
@@ -1433,6 +1438,7 @@ private:
   BYTE SpecifyCost = 0;
   bool Completed = false;
   ItemLineAmounts keptAmounts_;
+  Decimal keptCurrentPercent_;
   ARDETBRecord OpenedLine{};  // the line as the form opened it
   std::optional<OpenedFor> files_;
 };

@@ -42,6 +42,7 @@
 #include "platform/dictionary/SYSTEMS.h"
 #include "platform/expression/Bindings.h"
 #include "platform/runtime/DateTime.h"
+#include "platform/runtime/FieldLimits.h"
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Message.h"
 #include "platform/runtime/Procedures.h"
@@ -70,6 +71,7 @@ bool hasCurrent(const JCPHASERecord& line) {
 struct RunResult {
   std::string existingBatch;  // the batch of an unposted unit-price billing of the job, which stops the run
   bool nothingToBill = false;
+  std::string refusal;  // why the invoice's amount would not fit its field, which stops the run
   ULONG invoiceID = 0;
   int vouchers = 0;
 };
@@ -253,6 +255,11 @@ private:
       TellUnitPriceBillingExists(result.existingBatch);
       return;
     }
+    if (!result.refusal.empty()) {
+      MESSAGE(result.refusal + "|No invoice was created and no figure was moved.", "Amount Too Large",
+              Icon::Exclamation);
+      return;
+    }
     if (result.nothingToBill) {
       MESSAGE("There is nothing current to bill on this job: no invoice was created and no figure was moved.",
               "Nothing to Bill", Icon::Exclamation);
@@ -275,6 +282,12 @@ private:
     for (const JCPHASERecord& line : lines) amount += Decimal(line.CURRENTBILLED);
     if (amount.isZero()) {
       result.nothingToBill = true;
+      return;
+    }
+    using Amount = decltype(ARIB.AMOUNT);
+    if (!Amount::holds(amount)) {
+      result.refusal = TooLargeForField("The invoice's Amount", amount.textAtMost(Amount::places), Amount::digits,
+                                        Amount::places);
       return;
     }
     rememberBatch();

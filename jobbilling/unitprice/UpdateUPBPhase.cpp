@@ -16,7 +16,9 @@
 #include "platform/data/FileStatements.h"
 #include "platform/data/Levels.h"
 #include "platform/dictionary/JCPHASE.h"
+#include "platform/runtime/FieldLimits.h"
 #include "platform/runtime/Globals.h"
+#include "platform/runtime/Message.h"
 #include "platform/runtime/Procedures.h"
 #include "platform/runtime/Strings.h"
 #include "platform/ui/Events.h"
@@ -71,6 +73,7 @@ public:
     } else if (PRIMEUPDATE() != Level::Benign) {
       return Level::Notify;
     }
+    keptQuantity_ = JCP.CURRENTQUANTITY;
     OpenFrameWindow(QuickWindow);
     for (const char* field : HistoryFields) {
       AddHistoryField(QuickWindow.number(std::string("?JCP:") + field), lineFieldNumber(field));
@@ -94,7 +97,16 @@ public:
     const int field = ACCEPTED();
     if (field == QuickWindow.number("?JCP:CURRENTQUANTITY")) {
       Update();
-      JCP.CURRENTBILLED = UnitPriceLineAmount(JCP.CURRENTQUANTITY, JCP.UNITPRICE);
+      const Decimal amount = UnitPriceLineAmount(JCP.CURRENTQUANTITY, JCP.UNITPRICE);
+      if (std::string refusal = refusalOfAmount(amount); !refusal.empty()) {
+        JCP.CURRENTQUANTITY = keptQuantity_;
+        MESSAGE(refusal + "|The quantity was not changed.", "Amount Too Large", Icon::Exclamation);
+        DISPLAY();
+        SELECT(field);
+        return Level::Notify;
+      }
+      JCP.CURRENTBILLED = amount;
+      keptQuantity_ = JCP.CURRENTQUANTITY;
       DISPLAY();
     } else if (field == QuickWindow.number("?HELP")) {
       PRESSKEY(KeyCode::F1);
@@ -113,8 +125,38 @@ public:
   }
 
 private:
+  // Why the line could not bill `amount` this period: the line's amount,
+  // or the job's current and to-date totals the worksheet shows with it,
+  // would not fit their fields; "" when all fit.
+  std::string refusalOfAmount(const Decimal& amount) {
+    using Amount = decltype(JCP.CURRENTBILLED);
+    const auto tooLarge = [](const char* name, const Decimal& value) {
+      return TooLargeForField(name, value.textAtMost(Amount::places), Amount::digits, Amount::places);
+    };
+    if (!Amount::holds(amount)) return tooLarge("Current Billing", amount);
+    // Reading the job's lines moves the file off the line being changed:
+    // the line is got again, so that its save writes it, and keeps what
+    // the form holds.
+    const JCPHASERecord line = JCP;
+    const std::vector<JCPHASERecord> lines = UnitPriceLines(line.JOBID.view(), JCPHASERecord::KEYJOBID);
+    CLEAR(JCPHASE);
+    JCP.RECORDID = line.RECORDID;
+    GET(JCPHASE, JCP.KEYRECORDID);
+    JCP = line;
+    Decimal current = amount, toDate = Decimal(line.PRIORBILLED) + amount;
+    for (const JCPHASERecord& other : lines) {
+      if (other.RECORDID == line.RECORDID) continue;
+      current += other.CURRENTBILLED;
+      toDate += Decimal(other.PRIORBILLED) + other.CURRENTBILLED;
+    }
+    if (!Amount::holds(current)) return tooLarge("The job's current billing", current);
+    if (!Amount::holds(toDate)) return tooLarge("The job's billing to date", toDate);
+    return {};
+  }
+
   Window& QuickWindow;
   NextTabStopClass Navigation;
+  Decimal keptQuantity_;  // the current quantity as it last stood whole
 };
 
 }  // namespace UpdateUPBPhaseInternal

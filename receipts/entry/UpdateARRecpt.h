@@ -70,6 +70,9 @@ public:
   void sortInvoiceList(int column, bool shift);
   void totalInvoiceList();
   void recalcUnreconciled();
+  // Why the list's totals, with its rows as they are now, or what is left
+  // to reconcile of the receipt would not fit their fields; "" when all do.
+  std::string listTotalsRefusal() const;
   void highlightFirstApplied();
 
   // ---- applying (UpdateARRecptApply.cpp) ----
@@ -155,6 +158,9 @@ public:
 
   bool ListNeedsRefill = false;
   bool RetentionReset = false;
+  // Why the receipt's figures do not fit their fields, told once when it
+  // comes; the save is refused while it stands.
+  std::string TotalsRefusal;
   std::vector<std::string> DesignedHeadings;
   std::string DesignedColumnFormat;  // the list's widths as the layout gives them
 

@@ -71,8 +71,17 @@ bool UpdateARRecptWindow::anythingApplied() const {
   return applied;
 }
 
+// A row whose amounts would take the list's totals past their fields is
+// not written: the list is read back from the invoices, as after a write
+// that failed.
 bool UpdateARRecptWindow::applyInvoiceRow() {
   long current = OpenInvoices.Pointer();
+  if (std::string refusal = listTotalsRefusal(); !refusal.empty()) {
+    MESSAGE(refusal + "|The invoice's payment was not changed.", "Amount Too Large", Icon::Exclamation);
+    gatherOpenInvoices();
+    fillOpenInvoiceList();
+    return false;
+  }
   ApplyOutcome outcome = WriteApplications(
       receiptApplied(), {{OpenInvoices.TQINVOICEID, OpenInvoices.TQRECEIVEDAMT, OpenInvoices.TQDISCRETRECEIVED,
                           OpenInvoices.TQWRITEOFF}});

@@ -8,6 +8,7 @@
 #include "platform/dictionary/ARRCPTB.h"
 #include "platform/dictionary/GLMASTER.h"
 #include "platform/runtime/DateTime.h"
+#include "platform/runtime/FieldLimits.h"
 #include "platform/runtime/Message.h"
 #include "platform/runtime/Strings.h"
 #include "receipts/entry/UpdateARRecpt.h"
@@ -218,8 +219,45 @@ void UpdateARRecptWindow::totalInvoiceList() {
   DISCRETTOTAL = discRet;
 }
 
+std::string UpdateARRecptWindow::listTotalsRefusal() const {
+  using Total = decltype(RECEIVEDTOTAL);
+  Decimal received, discRet;
+  auto& rows = const_cast<Queue<OpenInvoiceRow>&>(OpenInvoices);
+  for (long i = 1; i <= rows.Records(); ++i) {
+    const OpenInvoiceRow& row = rows.row(static_cast<std::size_t>(i));
+    received += row.TQRECEIVEDAMT;
+    discRet += row.TQDISCRETRECEIVED;
+  }
+  NotYetReconciled left =
+      ReceiptNotYetReconciled(ARRB.AMOUNT, ARRB.RETENTIONPAID, ARRB.DISCOUNTTAKEN, billing(), received, discRet);
+  const std::string kind = billing() ? "Retention" : "Discount";
+  struct Figure {
+    std::string name;
+    const Decimal& value;
+  };
+  for (const Figure& figure : {Figure{"Total Received", received}, Figure{"Total " + kind + " Received", discRet},
+                               Figure{"Not Yet Reconciled", left.amount},
+                               Figure{kind + " Not Yet Reconciled", left.discount}}) {
+    if (!Total::holds(figure.value)) {
+      return TooLargeForField(figure.name, figure.value.textAtMost(Total::places), Total::digits, Total::places);
+    }
+  }
+  return {};
+}
+
+// Figures that would not fit are told once and not shown: the form keeps
+// the last that fitted, and the save waits until they fit again.
 void UpdateARRecptWindow::recalcUnreconciled() {
   using namespace UpdateARRecptListInternal;
+  if (std::string refusal = listTotalsRefusal(); !refusal.empty()) {
+    if (refusal != TotalsRefusal) {
+      MESSAGE(refusal + "|Take back or change an amount: the receipt cannot be saved as it is.", "Amount Too Large",
+              Icon::Exclamation);
+    }
+    TotalsRefusal = refusal;
+    return;
+  }
+  TotalsRefusal.clear();
   totalInvoiceList();
   NotYetReconciled left = ReceiptNotYetReconciled(ARRB.AMOUNT, ARRB.RETENTIONPAID, ARRB.DISCOUNTTAKEN, billing(),
                                                   RECEIVEDTOTAL, DISCRETTOTAL);

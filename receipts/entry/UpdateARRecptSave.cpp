@@ -34,6 +34,10 @@ bool UpdateARRecptWindow::saveChecks() {
   ARRB.REFUNDAMOUNT = Decimal();
   ARRB.REFUNDRETENTION = Decimal();
   recalcUnreconciled();
+  if (!TotalsRefusal.empty()) {
+    MESSAGE(TotalsRefusal + "|The receipt was not saved.", "Amount Too Large", Icon::Exclamation);
+    return false;
+  }
   const Decimal amount = ARRB.AMOUNT, retention = ARRB.RETENTIONPAID;
   if (!askOverpayment()) return false;
   if (ReceiptImproperlyReconciled(amount, AMOUNTNOTYETRECONCILED, DISCOUNTNOTYETRECONCILED)) {

@@ -20,6 +20,7 @@
 #include "platform/data/OpenedFor.h"
 #include "platform/expression/Bindings.h"
 #include "platform/kits/ZunMisc.h"
+#include "platform/runtime/FieldLimits.h"
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Message.h"
 #include "platform/runtime/Procedures.h"
@@ -72,6 +73,7 @@ public:
   int TAKEACCEPTED() override {
     int field = ACCEPTED();
     if (field == Form.number("?TQRECEIVEDAMT")) {
+      if (!receivedFits()) return Level::Notify;
       refreshOpenAmount();
     } else if (field == Form.number("?NEXTINVOICE") || field == Form.number("?FINISHED")) {
       finish(field == Form.number("?NEXTINVOICE"));
@@ -131,6 +133,7 @@ private:
     if (auto proposed = ProposedReconcileAmount(Row.TQRECEIVEDAMT, HandOff.notYetReconciled, Row.TQREMAININGAMOUNT)) {
       Row.TQRECEIVEDAMT = *proposed;
     }
+    KeptReceived = Row.TQRECEIVEDAMT;
     Form.display();
   }
 
@@ -156,6 +159,25 @@ private:
     Control& box = Form["?WRITEOFFREMAINDER"];
     box.hidden = Decimal(Row.TQREMAININGAMOUNT).sign() <= 0;
     box.text = "Write Off Remaining Amount of " + EDITCURRENCY(Row.TQREMAININGAMOUNT, "Amount", "");
+  }
+
+  // What the invoice has received with this amount must fit its field: an
+  // amount that would take it past is refused and the one before it stands.
+  bool receivedFits() {
+    using Amount = decltype(AMOUNTRECONCILED);
+    const Decimal received = Decimal(Row.TQRECEIVEDAMT) - Decimal(Opening.TQRECEIVEDAMT) +
+                             Decimal(Opening.TQORIGINALAMT) - Decimal(Opening.TQREMAININGAMOUNT);
+    if (Amount::holds(received) && decltype(Row.TQREMAININGAMOUNT)::holds(Decimal(Row.TQORIGINALAMT) - received)) {
+      KeptReceived = Row.TQRECEIVEDAMT;
+      return true;
+    }
+    Row.TQRECEIVEDAMT = KeptReceived;
+    MESSAGE(TooLargeForField("Received", received.textAtMost(Amount::places), Amount::digits, Amount::places) +
+                "|The amount to reconcile was not changed.",
+            "Amount Too Large", Icon::Exclamation);
+    Form.display();
+    SELECT(Form.number("?TQRECEIVEDAMT"));
+    return false;
   }
 
   void refreshOpenAmount() {
@@ -198,6 +220,7 @@ private:
   ReconcileHandOff& HandOff;
   OpenInvoiceRow& Row;
   OpenInvoiceRow Opening;
+  Decimal KeptReceived;  // the amount to reconcile as it last fitted
   Bindings Names;
   Queue<LineRow> Lines;
   std::optional<OpenedFor> files_;

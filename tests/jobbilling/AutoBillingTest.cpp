@@ -322,6 +322,61 @@ TEST_F(AutoBillingTest, NoBillingSaysWhyForEachJob) {
             "J100 - Job J100: it has no unbilled costs|");
 }
 
+// Each job's billing is built whole before anything of it is written: a
+// job whose line or invoice total would go past 9,999,999,999,999.99 is
+// not billed and says which figure and its limit, its costs stay unbilled,
+// and the other jobs of the run are billed; at the limit a job bills.
+TEST_F(AutoBillingTest, AJobWhoseBillingWouldNotFitItsFieldsIsNotBilledAndSaysWhy) {
+  struct Case {
+    const char* job;
+    std::vector<const char*> costs;
+    const char* profitRate;
+    const char* refusal;  // nullptr: billed for the costs' sum
+  };
+  const Case cases[] = {
+      {"J501", {"9999999999999.99"}, "0", nullptr},
+      {"J502", {"9000000000000.00", "1000000000000.00"}, "0",
+       "a line of its invoice: Amount would be 10,000,000,000,000.00, more than it can hold (at most "
+       "9,999,999,999,999.99)."},
+      {"J503", {"9999999999999.99"}, "10.0",
+       "its invoice's ARIB:AMOUNT would be 10,999,999,999,999.99, more than it can hold (at most "
+       "9,999,999,999,999.99)."},
+  };
+  std::vector<ULONG> jobs;
+  std::vector<ULONG> refusedCosts;
+  for (const Case& c : cases) {
+    const ULONG id = addJob(c.job, 5, "1", "0");
+    read(JCHEADER, JCH.KEYRECORDID, [&] { JCH.RecordID = id; });
+    JCH.PROFITRATE = money(c.profitRate);
+    PUT(JCHEADER);
+    addCostRecord(c.job, "200", 'M');
+    for (const char* amount : c.costs) {
+      const ULONG cost = addCost(c.job, "200", 'M', amount);
+      if (c.refusal) refusedCosts.push_back(cost);
+    }
+    jobs.push_back(id);
+  }
+  JobBillingHandOff limits;
+  for (ULONG id : jobs) ToggleTag(limits.AutoJobTagQue, id);
+  AutoBillingResult result = RunAutoBilling(options('P'), limits);
+  ASSERT_EQ(result.failure, "");
+  ASSERT_EQ(result.created.size(), 1u);
+  EXPECT_EQ(result.created[0].IQJOBID, "J501");
+  EXPECT_EQ(Decimal(onlyInvoice().AMOUNT), money("9999999999999.99"));
+  std::vector<std::string> told;
+  for (auto c = std::rbegin(cases); c != std::rend(cases); ++c) {
+    if (c->refusal) told.push_back(std::string(c->job) + " - Job " + c->job + ": " + c->refusal);
+  }
+  EXPECT_EQ(result.notBilled, told);
+  EXPECT_EQ(AutoBillingResultMessage(result.created, result.notBilled).text,
+            "A billing for $9,999,999,999,999.99 was created for Job (J501) Job J501.||These jobs were not billed:|" +
+                told[0] + "|" + told[1] + "|");
+  for (ULONG id : refusedCosts) {
+    EXPECT_EQ(cost(id).BILLED, 0);
+    EXPECT_EQ(Decimal(cost(id).AMOUNTBILLED), money("0"));
+  }
+}
+
 TEST_F(AutoBillingTest, LabourAtChargeRatesNamesTheRateAndKeepsItOutOfTheMarkup) {
   read(JCHEADER, JCH.KEYRECORDID, [&] { JCH.RecordID = job; });
   JCH.LaborFlag = "5";

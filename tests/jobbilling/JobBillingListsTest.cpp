@@ -108,6 +108,27 @@ press ?CLOSE
   ASSERT_EQ(run.result.status, 0) << run.result.failure << "\n" << run.trace();
 }
 
+// A cost's unit cost is its amount over its quantity, which a column of
+// 9 whole digits may not hold: at the limit it is shown, past it the
+// column is left blank and the list opens all the same.
+TEST_F(JobBillingListsTest, AUnitCostPastItsColumnIsLeftBlank) {
+  addMaterialJob();
+  addCost("J100", "200", 'M', "999999999.99", "1");
+  addCost("J100", "200", 'M', "999999999.99", "0.50");
+  closeForTheWindow();
+  testsupport::RecordedRun run = testsupport::RunRecorded("EditBillingTransactions", 0, R"S(
+global JOBFIELD "J100"
+window "Billable Transactions for Job J100"
+expect rows ?LIST 2
+expect row ?LIST 1 "1.00		999,999,999.9900	999,999,999.99"
+expect row ?LIST 2 "0.50			999,999,999.99"
+press ?CANCEL
+expect message "Are you sure|you want to cancel?"
+answer 1
+)S");
+  ASSERT_EQ(run.result.status, 0) << run.result.failure << "\n" << run.trace();
+}
+
 // The billed-marks editor pages a job's costs by the job key: a mark set
 // on the last page is saved, the marks read past the first page stay, and
 // the count covers every cost.

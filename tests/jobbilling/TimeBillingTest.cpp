@@ -121,6 +121,67 @@ TEST_F(TimeBillingTest, ACustomerWithNothingToBillGetsNoInvoiceAndTakesNoNumber)
   EXPECT_EQ(TimeBillingResultMessage(result.invoices).text, "No invoices were created.");
 }
 
+// A customer's lines are priced whole before anything is written: one
+// whose line (the sum of a timesheet's amounts, for an employee without a
+// charge rate) or whose invoice would go past 9,999,999,999,999.99 gets no
+// invoice and is told with the figure and its limit, its lines stay
+// unbilled, and the others are billed; at the limit a customer is billed.
+TEST_F(TimeBillingTest, ACustomerWhoseBillingWouldNotFitItsFieldsIsNotBilledAndSaysWhy) {
+  add(PREMP, [] {
+    PRE.EmployeeID = 8;
+    PRE.FirstName = "Ann";
+    PRE.LastName = "Rowe";
+  });
+  struct Case {
+    ULONG customer;
+    std::vector<std::pair<const char*, const char*>> amounts;  // regular and overtime, beside the 250.00 line
+    const char* refusal;  // nullptr: billed
+  };
+  const Case cases[] = {
+      {5, {{"9999999999749.99", "0"}}, nullptr},
+      {9, {{"9000000000000.00", "1000000000000.00"}}, "(9) Acme Plumbing: the line 01/22/25; A. Rowe: Amount would be "
+                                                      "10,000,000,000,000.00, more than it can hold (at most "
+                                                      "9,999,999,999,999.99)."},
+      {12, {{"5000000000000.00", "0"}, {"4999999999750.00", "0"}},
+       "(12) Midway Electric: its invoice: Amount would be 10,000,000,000,000.00, more than it can hold (at most "
+       "9,999,999,999,999.99)."},
+  };
+  std::vector<ULONG> refusedLines;
+  std::vector<std::string> told;
+  for (const Case& c : cases) {
+    for (const std::pair<const char*, const char*>& amounts : c.amounts) {
+      const char* regular = amounts.first;
+      const char* overtime = amounts.second;
+      addNumbered(PRDETAIL, [&] {
+        PRDET.EmployeeID = 8;
+        PRDET.CustomerID = c.customer;
+        PRDET.WorkDate = DATE(1, 22, 2025);
+        PRDET.RegularHours = money("1.00");
+        PRDET.RegularAmount = money(regular);
+        PRDET.OvertimeAmount = money(overtime);
+      });
+      if (c.refusal) refusedLines.push_back(PRDET.DETAILID);
+    }
+    if (c.refusal) told.insert(told.begin(), c.refusal);  // billed from the highest customer down
+  }
+  TimeBillingResult result = BillTimesheets(run());
+  ASSERT_EQ(result.failure, "");
+  ASSERT_EQ(result.invoices.size(), 1u);
+  EXPECT_EQ(result.invoices[0].customerID, 5u);
+  EXPECT_EQ(result.invoices[0].amount, money("9999999999999.99"));
+  EXPECT_EQ(result.invoices[0].invoiceNo, "1045");
+  EXPECT_EQ(RECORDS(ARINVB), 1);
+  EXPECT_EQ(result.notBilled, told);
+  for (ULONG id : refusedLines) {
+    read(PRDETAIL, PRDET.KEYDETAILID, [&] { PRDET.DETAILID = id; });
+    EXPECT_EQ(PRDET.BILLED, 0);
+    EXPECT_EQ(PRDET.BILLINGINVOICEID, 0u);
+  }
+  EXPECT_EQ(TimeBillingResultMessage(result.invoices, result.notBilled).text,
+            "A billing for $9,999,999,999,999.99 was created for Customer (5) Zenith Builders.||"
+            "These customers were not billed:|" + told[0] + "|" + told[1] + "|");
+}
+
 TEST_F(TimeBillingTest, AUserDefinedNumberGoesOnEveryInvoiceAndLeavesTheCounter) {
   TimeBillingRun r = run();
   r.nextAvailableNumber = false;

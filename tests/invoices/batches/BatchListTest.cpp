@@ -22,6 +22,7 @@
 #include "platform/ui/ScriptContext.h"
 #include "platform/ui/ScriptedDriver.h"
 #include "tests/support/InProcessRun.h"
+#include "tests/support/Money.h"
 
 namespace kv {
 namespace {
@@ -437,6 +438,20 @@ close
   EXPECT_EQ(column(dump("ARINVB"), "InvoiceID").size(), 0u);
   EXPECT_EQ(column(dump("ARDETB"), "DETAILID").size(), 0u);
   EXPECT_EQ(column(dump("ARBATCH"), "BatchID"), (std::vector<std::string>{"1", "2"}));
+}
+
+// Invoices each within an invoice's limit can sum past it: the batch's
+// total is kept whole and the list opens with it, where the total shows
+// beyond what its column prints.
+TEST_F(BatchListTest, ABatchWhoseTotalPassesAnInvoicesLimitOpensWithIt) {
+  setInvoice(1, [] { ARIB.AMOUNT = testsupport::money("9000000000000.00"); });
+  addCopiesOfInvoice1(1);
+  Run r = list(R"S(
+expect field ?LOC:INVOICECOUNTDISPLAY "4 Records"
+expect field ?LOC:BATCHTOTAL "###############"
+close
+)S");
+  ASSERT_EQ(r.result.status, 0) << r.result.failure;
 }
 
 // A batch of 1,200 invoices shows its count and total; "Invert" with one

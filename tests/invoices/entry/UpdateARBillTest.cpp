@@ -103,8 +103,6 @@ TEST_F(BillingForm, AProgressBillingIsSavedWithTheFiguresOfEachWayIn) {
   }
 }
 
-// The next billing of a batch that repeats inserts shows nothing of the
-// customer of the one saved before it.
 // A job whose contract is as large as a billing's amount can be, billed
 // at 200 %: the amount would not fit, so the figures stay as they were and
 // the save is refused until a percent that fits is typed.
@@ -126,6 +124,36 @@ close
   EXPECT_EQ(rows[0]["AMOUNT"], "5000000000000.00");
 }
 
+// The same contract billed at 100 % comes to the largest amount a billing
+// holds and is saved; a hundredth of a percent more is refused, and the
+// billing saves at 100 % once it is typed again.
+TEST_F(BillingForm, AtTheLimitABillingSavesAndAHundredthOfAPercentMoreIsRefused) {
+  sql("UPDATE JCHEADER SET CurrentContract = 999999999999999, Billed = 0 WHERE JobID = '100800'");
+  struct Case {
+    const char* percent;
+    const char* refusal;  // nullptr: saved as typed
+  };
+  const Case cases[] = {
+      {"100", nullptr},
+      {"100.01", "Total Billings would be 10,000,999,999,999.99, more than it can hold (at most "
+                 "9,999,999,999,999.99)."},
+  };
+  for (const Case& c : cases) {
+    sql("DELETE FROM ARINVB WHERE InvoiceID = " + std::to_string(newInvoice));
+    std::string steps = adding(2, "100800") + "type ?ARIB:PERCENTBILLED \"" + c.percent + "\"\n";
+    if (c.refusal) {
+      steps += std::string("expect message \"") + c.refusal + "\"\nanswer 1\ntype ?ARIB:PERCENTBILLED \"100\"\n";
+    }
+    FormRun r = runBill(1, steps + "press ?OK\nclose\n");
+    ASSERT_EQ(r.status, 0) << c.percent << r.err << r.trace;
+    std::vector<DumpRow> rows = dump("ARINVB", newInvoiceWhere());
+    ASSERT_EQ(rows.size(), 1u) << c.percent;
+    EXPECT_EQ(rows[0]["AMOUNT"], "9999999999999.99") << c.percent;
+  }
+}
+
+// The next billing of a batch that repeats inserts shows nothing of the
+// customer of the one saved before it.
 TEST_F(BillingForm, TheNextBillingOfARepeatingBatchShowsNoCustomer) {
   sql("UPDATE ARBATCH SET REINSERT = 1");
   FormRun r = runBill(1, adding(2, "100800") + "expect field ?CUSTOMERCITYSTATEZIP \"San Antonio, TX 78207\"\n" +

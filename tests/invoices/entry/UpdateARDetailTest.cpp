@@ -132,6 +132,53 @@ expect closed 2
   ASSERT_EQ(r.status, 0) << r.err << r.trace;
 }
 
+// A draw line's percents hold 999.99 % and its amount 13 whole digits: a
+// percent or amount typed that would take a computed figure past its field
+// is refused by the figure's name and limit, the figures stay as they
+// last stood whole, and the line is added with them; at the limit the line
+// is added as typed.
+TEST_F(InvoiceFormTest, ADrawLineRefusesAFigureItsFieldCannotHold) {
+  sql("UPDATE ARINVB SET AIADRAW = 1 WHERE InvoiceID = 3");
+  sql("UPDATE SYSTEMS SET AIABillType = 1");
+  struct Case {
+    const char* typed;    // the steps after a contract of 10,000.00 at 40 % prior and 10 % this period
+    const char* refusal;  // nullptr: taken
+    const char* row;      // the line as the invoice lists it
+  };
+  const Case cases[] = {
+      {"type ?ARDB:CURRENTPERCENT \"959.99\"\n", nullptr, "10,000.00\t959.99%\t40.00%\t999.99%\t95,999.00"},
+      {"type ?ARDB:CURRENTPERCENT \"960\"\n", "% Complete would be 1,000.00, more than it can hold (at most 999.99).",
+       "10,000.00\t10.00%\t40.00%\t50.00%\t1,000.00"},
+      {"type ?ARDB:AMOUNT:2 \"100000000.00\"\n",
+       "% This Period would be 1,000,000.00, more than it can hold (at most 999.99).",
+       "10,000.00\t10.00%\t40.00%\t50.00%\t1,000.00"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    std::string steps = R"(fetch ARBATCH KEYBATCHID "1"
+fetch ARINVB KEYINVOICEID "3"
+select ?SHEET1 1
+press ?INSERT:ARDETB:DRAW
+window "Adding a Line Item"
+type ?ARDB:DESCRIPTION:2 "Framing, phase 3"
+type ?ARDB:CONTRACTAMOUNT "10000.00"
+type ?ARDB:PRIORPERCENT "40"
+type ?ARDB:CURRENTPERCENT "10"
+)" + std::string(c.typed);
+    if (c.refusal) steps += "expect message \"" + std::string(c.refusal) + "\"\nanswer 1\n";
+    steps += R"(press ?OK
+window "Adding a Line Item"
+press ?CANCEL
+window "Changing a Trade Invoice"
+expect row ?LINEITEMLISTDRAW 1 "Framing, phase 3	)" + std::string(c.row) + R"("
+press ?CANCEL
+expect closed 2
+)";
+    FormRun r = run(2, steps);
+    ASSERT_EQ(r.status, 0) << r.err << r.trace;
+  }
+}
+
 // OK on a line with nothing in it saves nothing and closes the form.
 TEST_F(InvoiceFormTest, AnEmptyLineIsNotSaved) {
   std::string before = dumpText("ARDETB");

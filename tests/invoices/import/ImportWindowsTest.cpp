@@ -91,6 +91,38 @@ TEST_F(ImportWindowsTest, ThePreviewListsTheRefusedRowsAndImportWritesTheRest) {
   CLOSE(JCLIMITS);
 }
 
+// In the window as in the run: an invoice whose line is at the limit is
+// imported, and one whose quantity times price goes past 13 whole digits
+// is listed in the preview by its record number, with its invoice, and
+// left out.
+TEST_F(ImportWindowsTest, ThePreviewRefusesAProductPastItsFieldAndImportsTheInvoiceAtTheLimit) {
+  putCustomer(42, "Answer Supply");
+  builtInSourceOver("limits.txt");
+  writeFile("limits.txt", "H,42,\"W1\",03/01/2024,,T,\"One\",\"\",0,0,,0,\"\",9999999999999.99\r\n"
+                          "D,\"\",\"x\",1,9999999999999.99,9999999999999.99,\"4000-00\",\"0\",\"\",\"\",\"0\",\"\"\r\n"
+                          "H,42,\"W2\",03/01/2024,,T,\"Two\",\"\",0,0,,0,\"\",0\r\n"
+                          "D,\"\",\"y\",1000000,9000000000,0,\"4000-00\",\"0\",\"\",\"\",\"0\",\"\"\r\n");
+  Run result = runClosed("ImportARInv", "fetch ARBATCH KEYBATCHID \"901\"\n"
+                                        "window \"Import AR Invoices\"\n"
+                                        "select ?SOURCELIST 1\n"
+                                        "press ?PREVIEWBUTTON\n"
+                                        "window \"Errors Were Encountered\"\n"
+                                        "expect rows ?ERRORLIST 2\n"
+                                        "expect row ?ERRORLIST 1 \"3\tInvoice not imported: line 4 was refused\"\n"
+                                        "expect row ?ERRORLIST 2 \"4\tAmount 9,000,000,000,000,000.00 is more than its "
+                                        "9,999,999,999,999.99\"\n"
+                                        "press ?PROCEED\n"
+                                        "window \"Import AR Invoices\"\n"
+                                        "expect rows ?PREVIEWLIST 1\n"
+                                        "press ?IMPORT\n"
+                                        "expect closed 1\n");
+  EXPECT_TRUE(result.result.status == 0) << result.result.failure;
+  std::vector<ARINVBRecord> invoices = invoicesOf(batch);
+  ASSERT_EQ(invoices.size(), 1u);
+  EXPECT_EQ(CLIP(invoices[0].InvoiceNo.view()), "W1");
+  EXPECT_EQ(Decimal(invoices[0].AMOUNT), testsupport::money("9999999999999.99"));
+}
+
 // The steps that import the built-in source's file into batch 901, the
 // question of contents imported before answered as given.
 std::string importSteps(const std::string& answerToAgain = "") {

@@ -222,6 +222,23 @@ press ?CANCELBUTTON
   }
 }
 
+// Current amounts whose sum the invoice cannot hold stop the run before
+// anything is written, naming the invoice's amount and its limit.
+TEST_F(GenerateUPBTest, CurrentAmountsPastTheInvoicesAmountWriteNothing) {
+  setCurrent("020", "399999999999.99");  // 9,999,999,999,999.75 at 25.00
+  setCurrent("010", "1");                // 12.35
+  testsupport::RecordedRun r = run(generate(R"S(expect message "The invoice's Amount would be 10,000,000,000,012.10, more than it can hold (at most 9,999,999,999,999.99).|No invoice was created and no figure was moved."
+answer 1
+press ?CANCELBUTTON
+)S"));
+  ASSERT_EQ(r.result.status, 0) << r.result.failure;
+  EXPECT_TRUE(invoices().empty());
+  EXPECT_TRUE(invoiceLines().empty());
+  EXPECT_TRUE(vouchers().empty());
+  EXPECT_EQ(figures("010"), "0.00/0.00 1.00/12.35 0.00/0.00");
+  EXPECT_EQ(figures("020"), "0.00/0.00 399999999999.99/9999999999999.75 0.00/0.00");
+}
+
 // A progress billing carries the total only; without vouchers no AP batch
 // is asked for, and the message names none.
 TEST_F(GenerateUPBTest, AProgressBillingWithoutVouchersHasNoLinesAndNeedsNoAPBatch) {

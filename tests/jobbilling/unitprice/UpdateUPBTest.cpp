@@ -67,6 +67,48 @@ press ?OK
   EXPECT_EQ(figures("030"), "0.00/0.00 0.00/0.00 0.00/0.00");
 }
 
+// A line's current amount and the job's totals with it hold 13 whole
+// digits: a quantity that would take one past it is refused by its name
+// and limit and the quantity goes back to what it was; at the limit the
+// line is saved.
+TEST_F(UpdateUPBTest, AQuantityWhoseAmountCannotBeHeldIsRefused) {
+  const char* limit = ", more than it can hold (at most 9,999,999,999,999.99).|The quantity was not changed.";
+  struct Case {
+    const char* quantity;  // of Excavation at 12.3456, once Asphalt paving bills 9,999,999,999,999.75
+    std::string refusal;   // empty: taken
+  };
+  const Case cases[] = {
+      {"1", std::string("The job's current billing would be 10,000,000,000,012.10") + limit},
+      {"900000000000", std::string("Current Billing would be 11,111,040,000,000.00") + limit},
+  };
+  std::string steps = R"S(select ?LIST 2
+press ?CHANGE
+window "Changing a Billing Phase  (Asphalt paving)"
+type ?JCP:CURRENTQUANTITY "399999999999.99"
+press ?OK
+window "Changing a Billing Phase  (Striping)"
+press ?CANCEL
+window "Unit Price Billing"
+select ?LIST 1
+press ?CHANGE
+window "Changing a Billing Phase  (Excavation)"
+)S";
+  for (const Case& c : cases) {
+    steps += std::string("type ?JCP:CURRENTQUANTITY \"") + c.quantity + "\"\nexpect message \"" + c.refusal +
+             "\"\nanswer 1\nexpect field ?JCP:CURRENTBILLED \"0.00\"\n";
+  }
+  steps += R"S(press ?OK
+window "Changing a Billing Phase  (Asphalt paving)"
+press ?CANCEL
+window "Unit Price Billing"
+press ?OK
+)S";
+  testsupport::RecordedRun r = run(steps);
+  ASSERT_EQ(r.result.status, 0) << r.result.failure;
+  EXPECT_EQ(figures("010"), "0.00/0.00 0.00/0.00 0.00/0.00");
+  EXPECT_EQ(figures("020"), "0.00/0.00 399999999999.99/9999999999999.75 0.00/0.00");
+}
+
 // The amounts' columns stand under the headings of their groups.
 TEST_F(UpdateUPBTest, TheColumnsStandUnderTheirGroupsHeadings) {
   testsupport::RecordedRun r = run(R"S(expect heading ?LIST 1 "Item"

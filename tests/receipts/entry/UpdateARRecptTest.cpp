@@ -12,6 +12,7 @@
 #include "platform/dictionary/ARCUST.h"
 #include "platform/dictionary/ARRCPT.h"
 #include "platform/dictionary/SYSTEMS.h"
+#include "tests/support/OtherStation.h"
 #include "tests/support/RecordBuilders.h"
 
 namespace kv {
@@ -280,6 +281,106 @@ TEST_F(UpdateARRecptTest, ReconcileOnAReceiptAppliedInFullAsksFirst) {
   std::vector<std::string> links = linksOfOnlyNewReceipt();
   ASSERT_EQ(links.size(), 1u);
   EXPECT_NE(links[0].find(":300.00:0.00:0.00"), std::string::npos) << links[0];
+}
+
+// The list's totals and what is not yet reconciled hold 13 whole digits:
+// an invoice applied that would take one past it, by Reconcile or by its
+// payment changed, is refused by the total's name and limit, the invoice
+// keeps what it had and the form stays open; at the limit it is applied.
+TEST_F(UpdateARRecptTest, AnApplicationThatTakesAListTotalPastItsLimitIsRefused) {
+  const std::string refused = "expect message \"Total Received would be 10,000,000,000,000.00, more than it can hold "
+                              "(at most 9,999,999,999,999.99).|The invoice's payment was not changed.\"\nanswer 1\n";
+  const std::string reconcile = "select ?INVOICELIST 2\npress ?RECONCILE\n";
+  const std::string changePayment = "select ?INVOICELIST 2\npress ?CHANGEPAYMENT\nwindow \"Reconcile Invoice\"\n"
+                                    "type ?TQRECEIVEDAMT \"0.01\"\npress ?FINISHED\n";
+  struct Case {
+    const char* first;        // the first invoice's amount
+    const char* second;       // the second's
+    std::string applySecond;  // the steps that apply it once the first is reconciled
+    bool applied;             // whether the second invoice takes it
+  };
+  const Case cases[] = {
+      {"9000000000000.00", "999999999999.99", reconcile, true},
+      {"9000000000000.00", "1000000000000.00", reconcile + refused, false},
+      {"9999999999999.99", "1.00", changePayment + refused, false},
+  };
+  ULONG id = 9780;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.applySecond);
+    const ULONG first = id++, second = id++;
+    addOpenInvoice(first, 17, ("LM-" + std::to_string(first)).c_str(), c.first);
+    addOpenInvoice(second, 17, ("LM-" + std::to_string(second)).c_str(), c.second);
+    // A receipt of nothing yet applies each invoice whole.
+    Run r = receipt("43", "type ?ENTEREDCUSTOMER \"17\"\nselect ?INVOICELIST 1\npress ?RECONCILE\n" + c.applySecond +
+                              "expect row ?INVOICELIST 1 \"~Full.ico\"\nexpect row ?INVOICELIST 2 \"" +
+                              (c.applied ? "~Full.ico" : "~Checkoff.ico") + "\"\npress ?CANCEL\nexpect closed 2\n");
+    ASSERT_EQ(r.result.status, 0) << r.result.failure << r.trace();
+    EXPECT_EQ(r.messages().size(), c.applied ? 0u : 1u);
+    EXPECT_EQ(invoice(std::to_string(second).c_str(), "PendingPayments"), "0.00");
+    EXPECT_EQ(invoice(std::to_string(second).c_str(), "CurrentReceipt"), "0");
+    // The next case's customer has only its own invoices.
+    CloseIdleConnections();
+    kv::testing::OtherStation(folder).exec("DELETE FROM ARINV WHERE CustomerID = 17");
+  }
+}
+
+// An amount typed that would take what is not yet reconciled past its
+// field is told by its name and limit, and the receipt is not saved while
+// it stands; once the figures fit the save goes on to its usual checks.
+TEST_F(UpdateARRecptTest, AnAmountThatTakesNotYetReconciledPastItsLimitRefusesTheSaveUntilItFits) {
+  addOpenInvoice(9795, 17, "LM-9795", "9999999999999.99");
+  Run r = receipt("43", R"(type ?ENTEREDCUSTOMER "17"
+select ?INVOICELIST 1
+press ?RECONCILE
+type ?ARRB:AMOUNT "-0.01"
+expect message "Not Yet Reconciled would be -10,000,000,000,000.00, more than it can hold (at most 9,999,999,999,999.99).|Take back or change an amount: the receipt cannot be saved as it is."
+answer 1
+press ?OK
+expect message "Not Yet Reconciled would be -10,000,000,000,000.00, more than it can hold (at most 9,999,999,999,999.99).|The receipt was not saved."
+answer 1
+type ?ARRB:AMOUNT "0.00"
+press ?OK
+expect message "neglected to enter an amount in the Amount Received"
+answer "No"
+press ?CANCEL
+expect closed 2
+)");
+  ASSERT_EQ(r.result.status, 0) << r.result.failure << r.trace();
+  EXPECT_TRUE(newReceiptsOf("17").empty());
+  EXPECT_EQ(invoice("9795", "CurrentReceipt"), "0");
+}
+
+// What an invoice has received holds 13 whole digits: the reconcile
+// invoice window refuses an amount that would take it past, by its name
+// and limit, and keeps the amount before it; at the limit it is applied.
+TEST_F(UpdateARRecptTest, TheReconcileInvoiceWindowRefusesAnAmountPastWhatTheInvoiceCanHaveReceived) {
+  addOpenInvoice(9790, 17, "LM-9790", "9999999999999.99");
+  openMade(ARINV);
+  CLEAR(ARINV);
+  ARI.InvoiceID = 9790;
+  GET(ARINV, ARI.KEYINVOICEID);
+  ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+  ARI.AmountReconciled = money("9999999999000.00");  // paid by posted receipts
+  PUT(ARINV);
+  ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+  CLOSE(ARINV);
+  Run r = receipt("43", R"(type ?ENTEREDCUSTOMER "17"
+type ?ARRB:AMOUNT "999.99"
+select ?INVOICELIST 1
+press ?CHANGEPAYMENT
+window "Reconcile Invoice"
+expect field ?TQRECEIVEDAMT "999.99"
+type ?TQRECEIVEDAMT "1000.00"
+expect message "Received would be 10,000,000,000,000.00, more than it can hold (at most 9,999,999,999,999.99).|The amount to reconcile was not changed."
+answer 1
+expect field ?TQRECEIVEDAMT "999.99"
+press ?FINISHED
+window "Adding a Receipt in Batch (43) Mesa Verde - by hand"
+press ?OK
+expect closed 1
+)");
+  ASSERT_EQ(r.result.status, 0) << r.result.failure << r.trace();
+  EXPECT_EQ(linksOfOnlyNewReceipt(), (std::vector<std::string>{"9790:999.99:0.00:0.00"}));
 }
 
 TEST_F(UpdateARRecptTest, MovingTheDiscountIntoThePaymentMovesThePendingTotals) {
