@@ -17,6 +17,7 @@
 #include "platform/dictionary/SYSTEMS.h"
 #include "platform/kits/ZunMisc.h"
 #include "platform/runtime/DateTime.h"
+#include "platform/runtime/FieldLimits.h"
 #include "platform/runtime/Picture.h"
 #include "platform/runtime/Strings.h"
 #include "receivables/FinanceChargeAmounts.h"
@@ -103,6 +104,16 @@ void addLine(ULONG invoiceID) {
   ThrowOnFileError(ACCESS::ARDETB.TryInsert(), "Inserting ARDetB");
 }
 
+// Overdue invoices that each fit can add up, at a high rate, to a charge
+// the invoice cannot hold; the run then writes nothing and says whose
+// charge it was, before anything of that customer is written.
+void refuseAChargePastItsField(const ARCUSTRecord& customer, const Decimal& amount) {
+  using Amount = decltype(ARIB.AMOUNT);
+  if (Amount::holds(amount)) return;
+  throw FileStepFailed{"The finance charge of customer " + std::to_string(customer.CustomerID) + ": " +
+                       TooLargeForField("Amount", amount.textAtMost(Amount::places), Amount::digits, Amount::places)};
+}
+
 FinanceChargeInvoice bill(Billing& billing, const ARCUSTRecord& customer, const Decimal& overdue) {
   const FinanceChargeRun& run = billing.run;
   const SYSTEMSRecord& sys = billing.company.record;
@@ -110,6 +121,7 @@ FinanceChargeInvoice bill(Billing& billing, const ARCUSTRecord& customer, const 
   const Decimal basis = run.compoundInterest ? overdue : open;
   Decimal price = FinanceChargePrice(basis, customer.FinanceCharge, sys.MinimumFinanceCharge);
   Decimal amount = price.rounded(2);
+  refuseAChargePastItsField(customer, amount);
 
   CLEAR(ARINVB);
   ThrowOnFileError(ACCESS::ARINVB.TryPrimeAutoInc(), "Autoincrementing ARInvB");

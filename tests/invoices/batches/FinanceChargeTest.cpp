@@ -192,6 +192,21 @@ TEST_F(FinanceChargeTest, ACustomerWithoutABalanceOrWhoseOverdueIsAllBilledGetsN
   EXPECT_TRUE(rowsWhere("ARINVB", "BatchNo", "5").empty());
 }
 
+// Two overdue invoices at the largest amount an invoice holds, charged at
+// the largest rate, make a charge no invoice holds: the run writes nothing
+// and names the customer, the field and its limit.
+TEST_F(FinanceChargeTest, AChargePastWhatAnInvoiceHoldsIsRefusedAndNothingWritten) {
+  addPosted(9506, DATE(1, 15, 2020), "9999999999999.99", "O", 1);
+  addPosted(9507, DATE(1, 15, 2020), "9999999999999.99", "O", 1);
+  setCustomer("999.99", "0");
+  Run r = billByWindow(false,
+                       "The finance charge of customer 950: Amount would be 16,666,666,666,796.65, more than it can "
+                       "hold (at most 9,999,999,999,999.99).|No finance charge invoice was created.");
+  EXPECT_NE(r.result.status, 0);
+  EXPECT_TRUE(rowsWhere("ARINVB", "BatchNo", "5").empty());
+  EXPECT_TRUE(rowsWhere("ARDETB", "ItemID", "FINANCE").empty());
+}
+
 // The batch list's command numbers the invoice from the company's next
 // number, which moves on, and keeps to the company's minimum charge.
 TEST_F(FinanceChargeTest, TheBatchListBillsIntoTheHighlightedBatchNumberedAndAtLeastTheMinimum) {
