@@ -136,6 +136,10 @@ std::optional<bool> Connection::claimHeld(std::string_view, std::string_view) { 
 
 std::optional<bool> Connection::claimLeftBehind(std::string_view, std::string_view) { return std::nullopt; }
 
+std::vector<std::string> Connection::claimsNoted(std::string_view) { return {}; }
+
+void Connection::forgetClaimLeftBehind(std::string_view, std::string_view) {}
+
 void Connection::setLockWait(int milliseconds) {
   lockWaitMs_ = milliseconds;
   applyLockWait(LockWaitInForce(milliseconds));

@@ -209,6 +209,10 @@ public:
   // was left behind. Nothing when that cannot be read.
   virtual std::optional<bool> claimHeld(std::string_view table, std::string_view number);
   virtual std::optional<bool> claimLeftBehind(std::string_view table, std::string_view number);
+  // The numbers of `table` whose claims are noted, held or left behind.
+  virtual std::vector<std::string> claimsNoted(std::string_view table);
+  // Removes a claim left behind; one somebody holds stays.
+  virtual void forgetClaimLeftBehind(std::string_view table, std::string_view number);
 
   // Tables whose schema this connection has checked against the dictionary.
   std::unordered_set<std::string>& checkedTables() { return checkedTables_; }

@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "platform/data/DataFolder.h"
+#include "platform/data/DatabaseSettings.h"
 #include "platform/data/FileErrors.h"
 #include "platform/data/FileStatements.h"
 #include "platform/data/ViewManager.h"
@@ -127,9 +128,11 @@ std::string withPrefixes(const File& file, std::string_view text) {
   return out;
 }
 
-// Whether the data folder holds a company's database: only then is a file
-// that cannot be found one the company has not made yet.
+// Whether the data folder holds a company's database, in the folder or on
+// the server its settings name: only then is a file that cannot be found
+// one the company has not made yet.
 bool companyHasDatabase() {
+  if (ServerOf(DataFolder())) return true;
   std::error_code unread;
   return std::filesystem::is_regular_file(DatabasePath(DataFolder()), unread);
 }

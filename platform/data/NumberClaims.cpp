@@ -41,8 +41,8 @@ bool NumberClaim::take(const std::string& folder, const File& file, const std::s
   release();
   if (Connection* keeper = keeperOf(folder, file)) {
     if (!keeper->takeClaim(file.table(), number, &file)) return false;
-    onServer_ = keeper;
-    table_ = file.table();
+    onServer_ = &file;
+    folder_ = folder;
     number_ = number;
     return true;
   }
@@ -66,10 +66,23 @@ bool NumberClaim::take(const std::string& folder, const File& file, const std::s
 
 // The file goes before the lock, so that a station looking for the claim
 // finds either the lock held or no claim.
+void NumberClaim::takeOver(NumberClaim&& other) noexcept {
+  descriptor_ = std::exchange(other.descriptor_, -1);
+  path_ = std::move(other.path_);
+  onServer_ = std::exchange(other.onServer_, nullptr);
+  folder_ = std::move(other.folder_);
+  number_ = std::move(other.number_);
+}
+
+// A server claim is let go of through the folder's connection as it is now:
+// when the one that took it has ended, the server has let go of its lock
+// already and only the claim's row is left to remove.
 void NumberClaim::release() {
-  if (onServer_) {
-    onServer_->releaseClaim(table_, number_);
-    onServer_ = nullptr;
+  using namespace NumberClaimsInternal;
+  if (const File* file = std::exchange(onServer_, nullptr)) {
+    if (Connection* keeper = keeperOf(folder_, *file)) keeper->releaseClaim(file->table(), number_);
+    folder_.clear();
+    number_.clear();
     return;
   }
   if (descriptor_ < 0) return;
@@ -102,6 +115,12 @@ bool NumberClaimLeftBehind(const std::string& folder, const File& file, const st
 std::vector<std::string> NumberClaimsLeftBehind(const std::string& folder, const File& file) {
   using namespace NumberClaimsInternal;
   std::vector<std::string> numbers;
+  if (Connection* keeper = keeperOf(folder, file)) {
+    for (const std::string& number : keeper->claimsNoted(file.table())) {
+      if (keeper->claimLeftBehind(file.table(), number).value_or(false)) numbers.push_back(number);
+    }
+    return numbers;
+  }
   const std::string prefix = file.table() + "-";
   std::error_code error;
   for (std::filesystem::directory_iterator entry(claimsFolder(folder), error), end; !error && entry != end;
@@ -116,6 +135,10 @@ std::vector<std::string> NumberClaimsLeftBehind(const std::string& folder, const
 
 void ForgetNumberClaimLeftBehind(const std::string& folder, const File& file, const std::string& number) {
   using namespace NumberClaimsInternal;
+  if (Connection* keeper = keeperOf(folder, file)) {
+    keeper->forgetClaimLeftBehind(file.table(), number);
+    return;
+  }
   std::string path = claimPath(folder, file, number);
   int descriptor = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
   if (descriptor < 0) return;

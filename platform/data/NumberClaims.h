@@ -32,13 +32,11 @@ public:
   NumberClaim(const NumberClaim&) = delete;
   NumberClaim& operator=(const NumberClaim&) = delete;
   // The claim goes with the object: the one moved from holds none.
-  NumberClaim(NumberClaim&& other) noexcept
-      : descriptor_(std::exchange(other.descriptor_, -1)), path_(std::move(other.path_)) {}
+  NumberClaim(NumberClaim&& other) noexcept { takeOver(std::move(other)); }
   NumberClaim& operator=(NumberClaim&& other) noexcept {
     if (this != &other) {
       release();
-      descriptor_ = std::exchange(other.descriptor_, -1);
-      path_ = std::move(other.path_);
+      takeOver(std::move(other));
     }
     return *this;
   }
@@ -47,14 +45,18 @@ public:
   // state set, naming the file) when the claim could not be made.
   bool take(const std::string& folder, const File& file, const std::string& number);
   void release();
-  bool held() const { return descriptor_ >= 0 || onServer_; }
+  bool held() const { return descriptor_ >= 0 || onServer_ != nullptr; }
 
 private:
+  void takeOver(NumberClaim&& other) noexcept;
+
   int descriptor_ = -1;
   std::string path_;
-  // A claim kept by the server: the connection that holds it, and what it claims.
-  Connection* onServer_ = nullptr;
-  std::string table_;
+  // A claim kept by the server: the file it claims in, the data folder whose
+  // connection holds it and the number. The folder is kept rather than the
+  // connection, which may end before the claim is let go of.
+  const File* onServer_ = nullptr;
+  std::string folder_;
   std::string number_;
 };
 

@@ -1441,4 +1441,26 @@ std::optional<bool> PostgresConnection::claimLeftBehind(std::string_view table, 
   return !*held;
 }
 
+std::vector<std::string> PostgresConnection::claimsNoted(std::string_view table) {
+  using namespace PostgresEngineInternal;
+  std::vector<std::string> numbers;
+  std::optional<bool> exists = tableExists("kv_claims", nullptr);
+  if (!exists || !*exists) return numbers;
+  Result noted = query(conn_, "SELECT number FROM kv_claims WHERE file = $1", {LOWER(std::string(table))});
+  if (!succeeded(noted.get())) return numbers;
+  for (int row = 0; row < PQntuples(noted.get()); ++row) numbers.emplace_back(PQgetvalue(noted.get(), row, 0));
+  return numbers;
+}
+
+// As with a claim's file, the claim is taken for a moment before its row
+// goes, so that a station that holds it keeps it.
+void PostgresConnection::forgetClaimLeftBehind(std::string_view table, std::string_view number) {
+  using namespace PostgresEngineInternal;
+  std::string key = std::to_string(claimKey(table, number));
+  Result locked = query(conn_, "SELECT pg_try_advisory_lock($1::bigint)", {key});
+  if (!succeeded(locked.get()) || std::strcmp(PQgetvalue(locked.get(), 0, 0), "t") != 0) return;
+  Result(query(conn_, "DELETE FROM kv_claims WHERE file = $1 AND number = $2", {LOWER(std::string(table)), std::string(number)}));
+  Result(query(conn_, "SELECT pg_advisory_unlock($1::bigint)", {key}));
+}
+
 }  // namespace kv

@@ -72,6 +72,8 @@ public:
   void releaseClaim(std::string_view table, std::string_view number) override;
   std::optional<bool> claimHeld(std::string_view table, std::string_view number) override;
   std::optional<bool> claimLeftBehind(std::string_view table, std::string_view number) override;
+  std::vector<std::string> claimsNoted(std::string_view table) override;
+  void forgetClaimLeftBehind(std::string_view table, std::string_view number) override;
 
   // The rows a statement that reads a file in pages reads at once.
   static constexpr std::size_t RowsPerPage = 1000;

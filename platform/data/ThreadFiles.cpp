@@ -6,7 +6,9 @@
 
 namespace kv {
 
+// Claims are let go of through the connections, so they go first.
 ThreadFiles::~ThreadFiles() {
+  claimsUntilCommit.clear();
   files.clear();
   connections.clear();
 }

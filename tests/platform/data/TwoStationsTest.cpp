@@ -135,5 +135,34 @@ TEST_F(TwoStationsTest, AClaimOfAStationKilledIsLeftBehindAndTakenOver) {
   EXPECT_FALSE(NumberClaimLeftBehind(company, TORDER, "1002"));
 }
 
+// What a start-up repair reads: the claims a killed station left are listed,
+// a held one is not, and a claim forgotten is gone while a held one stays.
+TEST_F(TwoStationsTest, ClaimsLeftBehindAreListedAndForgottenButHeldOnesStay) {
+  const std::string company = folder.string();
+  pid_t killed = station([&] {
+    NumberClaim theirs;
+    if (!theirs.take(company, TORDER, "1003")) return 1;
+    ::kill(::getpid(), SIGKILL);
+    return 2;
+  });
+  EXPECT_EQ(exitOf(killed), 128 + SIGKILL);
+  NumberClaim mine;
+  ASSERT_TRUE(mine.take(company, TORDER, "1004")) << FILEERROR();
+  std::vector<std::string> left;
+  for (int tries = 0; tries < 100 && left.empty(); ++tries) {
+    left = NumberClaimsLeftBehind(company, TORDER);
+    if (left.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  EXPECT_EQ(left, std::vector<std::string>{"1003"});
+  ForgetNumberClaimLeftBehind(company, TORDER, "1003");
+  ForgetNumberClaimLeftBehind(company, TORDER, "1004");
+  EXPECT_TRUE(NumberClaimsLeftBehind(company, TORDER).empty());
+  EXPECT_FALSE(NumberClaimLeftBehind(company, TORDER, "1003"));
+  EXPECT_TRUE(NumberClaimHeld(company, TORDER, "1004"));
+  mine.release();
+  EXPECT_FALSE(NumberClaimHeld(company, TORDER, "1004"));
+  EXPECT_FALSE(NumberClaimLeftBehind(company, TORDER, "1004"));
+}
+
 }  // namespace
 }  // namespace kv::testing
