@@ -349,7 +349,7 @@ private:
     std::vector<ULONG> written;
     CLEAR(JCPHASE);
     JCP.JOBID = Job.JobID;
-    ScanResult scan = ScanMatching(JCPHASERecord::KEYJOBID, 1, [&] {
+    ScanResult scan = ScanMatchingFields(JCPHASERecord::KEYJOBID, 1, lineItems ? lineItemFields() : lineFields(), [&] {
       const JCPHASERecord& l = JCP;
       const Decimal stored = l.CURRENTSTOREDMATERIAL;
       if (lineItems) {
@@ -390,6 +390,27 @@ private:
     made = inv.InvoiceID;
     amount = inv.AMOUNT;
     return sums;
+  }
+
+  // What the billing reads of a line and writes back: a long draw's lines
+  // are mostly their texts, which a progress billing does not take.
+  static const FieldsRead& lineFields() {
+    static const FieldsRead fields{&JCP.CONTRACTAMOUNT,   &JCP.STOREDTOTRANSFER, &JCP.PRIORBILLED,
+                                   &JCP.CURRENTBILLED,    &JCP.PRIORSTOREDMATERIALS, &JCP.CURRENTSTOREDMATERIAL,
+                                   &JCP.PRIORQUANTITY,    &JCP.CURRENTQUANTITY,  &JCP.PRIORRETAINAGE,
+                                   &JCP.CURRENTRETAINAGE, &JCP.PRIORAMOUNTDUE,   &JCP.CURRENTAMOUNTDUE,
+                                   &JCP.LASTBILLED,       &JCP.LASTSTOREDMATERIAL, &JCP.LASTQUANTITY,
+                                   &JCP.LASTRETAINAGE,    &JCP.LASTAMOUNTDUE};
+    return fields;
+  }
+  // The same with what a line-item billing's invoice lines take.
+  static const FieldsRead& lineItemFields() {
+    static const FieldsRead fields = [] {
+      FieldsRead f = lineFields();
+      f.insert(f.end(), {&JCP.TEXTFLAG, &JCP.TEXT, &JCP.PHASENUMBER, &JCP.DESCRIPTION, &JCP.INCOMEACCOUNT});
+      return f;
+    }();
+    return fields;
   }
 
   void takeInvoiceNumber() {
@@ -491,7 +512,7 @@ private:
   void moveLine(const Decimal& stored, bool retainageMoves) {
     JCP.STOREDTOTRANSFER = Decimal();
     TakeDrawLinePostingFigures(JCP, PostDrawLine(DrawLinePostingFiguresOf(JCP), stored, retainageMoves));
-    PUT(JCPHASE);
+    PutFields(JCPHASE, lineFields());
     writes_.check("Writing JCPhase (1)");
   }
 

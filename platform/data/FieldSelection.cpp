@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <limits>
+#include <map>
+#include <memory>
 
 #include "platform/data/File.h"
 #include "platform/data/ThreadFiles.h"
@@ -33,6 +35,17 @@ ValueReader ValueReader::For(const FieldDecl& field) {
       return {};
     default: return {};
   }
+}
+
+// A run scans the same few ways once per customer, and working a selection
+// out costs more than scanning a customer of few records. Files are never
+// given up and their numbers never reused, so a kept selection stays right.
+const FieldSelection& KeptFieldSelection(const File& file, const FieldsRead& fields) {
+  thread_local std::vector<std::map<FieldsRead, std::unique_ptr<const FieldSelection>>> kept;  // by File::id()
+  if (kept.size() <= file.id()) kept.resize(file.id() + 1);
+  std::unique_ptr<const FieldSelection>& selection = kept[file.id()][fields];
+  if (!selection) selection = std::make_unique<const FieldSelection>(file, fields, FieldSelection::ForUnknownMember::NotPartial);
+  return *selection;
 }
 
 FieldSelection::FieldSelection(const File& file, const FieldsRead& members, ForUnknownMember unknown) {

@@ -146,4 +146,8 @@ private:
   std::size_t rowSize_ = 0;             // the bytes of a packed row
 };
 
+// The selection of a set of fields of a file (unknown members: NotPartial),
+// worked out once per thread.
+const FieldSelection& KeptFieldSelection(const File& file, const FieldsRead& fields);
+
 }  // namespace kv

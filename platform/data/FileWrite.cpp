@@ -11,6 +11,7 @@
 #include "platform/data/DataFolder.h"
 #include "platform/data/FailedWrites.h"
 #include "platform/data/FaultInjection.h"
+#include "platform/data/FieldSelection.h"
 #include "platform/data/FileErrors.h"
 #include "platform/data/FileStatements.h"
 #include "platform/data/RecordCodec.h"
@@ -356,6 +357,75 @@ void putRemembered(FileState& s) {
   s.rememberCurrent(s.position);
 }
 
+// Whether the listed fields of the stored row are still as the record was
+// read; false with 89 when another write changed one, or another error.
+bool listedFieldsUnchanged(FileState& s, const std::vector<std::size_t>& listed) {
+  Statement* statement = s.statement(Slot::ByPosition);
+  if (!statement) return false;
+  auto fields = s.file.layout().fields();
+  statement->bindInteger(1, s.position);
+  Step result = statement->step();
+  bool unchanged = false;
+  if (result == Step::Row) {
+    s.reread.resize(s.saved.size());
+    unchanged = statement->readRecord(1, fields, s.reread.data()) &&
+                std::all_of(listed.begin(), listed.end(), [&](std::size_t i) {
+                  return SameStoredValue(fields[i], s.reread.data(), s.saved.data());
+                });
+  }
+  statement->reset();
+  if (result == Step::Failed) {
+    statement->tellError(&s.file);
+    return false;
+  }
+  if (!unchanged) {
+    SetError(ErrorCode::RecordChanged, &s.file);
+    return false;
+  }
+  return true;
+}
+
+// PutFields: the listed fields the program changed, written alone.
+void putFields(File& file, const FieldsRead& members) {
+  FileState* s = writableState(file);
+  if (!s) return;
+  if (!s->current) {
+    SetError(ErrorCode::RecordNotAvailable, &file);
+    return;
+  }
+  const FieldSelection& selection = KeptFieldSelection(file, members);
+  // Outside a transaction another station could write between the check
+  // and the write; a member that is no field of the file names nothing.
+  if (!s->connection->inTransaction() || !selection.partial()) {
+    SetError(ErrorCode::RecordReadInPart, &file);
+    return;
+  }
+  if (!s->storedAsRemembered() && !listedFieldsUnchanged(*s, selection.listed())) return;
+  auto fields = file.layout().fields();
+  const unsigned char* buffer = bufferOf(file);
+  std::vector<std::size_t> changed;
+  for (std::size_t i : selection.listed())
+    if (!SameStoredValue(fields[i], buffer, s->saved.data())) changed.push_back(i);
+  if (changed.empty()) return;
+  Statement* statement = s->fieldsStatement(changed);
+  if (!statement) return;
+  if (s->scratch.size() < changed.size()) s->scratch.resize(changed.size());
+  for (std::size_t i = 0; i < changed.size(); ++i)
+    statement->bindField(static_cast<int>(i) + 1, fields[changed[i]], buffer, s->scratch[i]);
+  statement->bindInteger(static_cast<int>(changed.size()) + 1, s->position);
+  if (!runWrite(*s, statement, s->position)) return;
+  if (statement->changes() == 0) {
+    SetError(ErrorCode::RecordChanged, &file);
+    return;
+  }
+  noteWritten(*s, s->position);
+  // What is remembered now holds the fields written as written; the others
+  // as the record was read.
+  for (std::size_t i : changed)
+    std::memcpy(s->saved.data() + fields[i].offset, buffer + fields[i].offset, fields[i].storage);
+  s->noteRememberedNow();
+}
+
 void putRecord(File& file) {
   FileState* s = writableState(file);
   if (!s) return;
@@ -509,6 +579,11 @@ void ADD(File& file) {
 
 void PUT(File& file) {
   putRecord(file);
+  noteFailure([&] { return "A record of " + std::string(file.name()) + " could not be changed"; });
+}
+
+void PutFields(File& file, const FieldsRead& fields) {
+  putFields(file, fields);
   noteFailure([&] { return "A record of " + std::string(file.name()) + " could not be changed"; });
 }
 

@@ -257,18 +257,6 @@ ScanResult scanHeld(FileState& s, SqliteConnection& connection, const Key& key, 
   return FinishedScan(result);
 }
 
-// The selection of a set of fields of a file, worked out once per thread:
-// a run scans the same few ways once per customer, and working a selection
-// out costs more than scanning a customer of few records. Files are never
-// given up and their numbers never reused, so a kept selection stays right.
-const FieldSelection& selectionOf(const File& file, const FieldsRead& fields) {
-  thread_local std::vector<std::map<FieldsRead, std::unique_ptr<const FieldSelection>>> kept;  // by File::id()
-  if (kept.size() <= file.id()) kept.resize(file.id() + 1);
-  std::unique_ptr<const FieldSelection>& selection = kept[file.id()][fields];
-  if (!selection) selection = std::make_unique<const FieldSelection>(file, fields, FieldSelection::ForUnknownMember::NotPartial);
-  return *selection;
-}
-
 // Whether kv_hold_row takes the sink and every listed field in one call.
 bool fitsOneCall(const FieldSelection& selection, sqlite3* db) {
   return selection.listed().size() + 1 <= static_cast<std::size_t>(sqlite3_limit(db, SQLITE_LIMIT_FUNCTION_ARG, -1));
@@ -280,7 +268,7 @@ ScanResult ScanMatchingFields(const Key& key, std::size_t components, const Fiel
                               const ScanVisitor& visit) {
   using namespace ScanMatchingFieldsInternal;
   File& file = *key.file;
-  const FieldSelection& selection = selectionOf(file, fields);
+  const FieldSelection& selection = KeptFieldSelection(file, fields);
   FileState& state = StateOf(file);
   SqliteConnection* sqlite = state.open ? state.connection->sqlite() : nullptr;
   if (selection.partial() && sqlite && sqlite->inTransaction() && fitsOneCall(selection, sqlite->handle())) {

@@ -48,4 +48,11 @@ template <class Visit>
                             }));
 }
 
+// PUT of the fields listed of the current record, read inside the thread's
+// transaction (by this scan, or whole): the ones the program changed are
+// written, every other field stays as stored, also one the buffer holds
+// cleared because it was not read. Errors as PUT's; 810 outside a
+// transaction, or for a member that is not a field of the file.
+void PutFields(File& file, const FieldsRead& fields);
+
 }  // namespace kv

@@ -1,12 +1,15 @@
 // A scan of listed fields inside a transaction reads each field of every
 // kind as a whole read does: the same value for a stored value that fits,
 // and a failed scan where the whole read finds the value does not fit.
+// PutFields writes back what such a scan changed, and nothing else.
 #include <algorithm>
 #include <cstring>
 #include <string>
 
 #include "platform/data/ScanMatchingFields.h"
+#include "platform/dictionary/ARCUST.h"
 #include "platform/dictionary/ARINV.h"
+#include "platform/runtime/Strings.h"
 #include "tests/platform/data/DataFixture.h"
 
 namespace kv::testing {
@@ -108,6 +111,63 @@ TEST_F(ScanMatchingFieldsTest, EachKindOfFieldIsReadAsTheWholeReadReadsIt) {
     }
     otherProgram(std::string("UPDATE ARINV SET ") + c.column + " = " + (field->isText() ? "''" : "0"));
   }
+}
+
+// The invoice as stored, read whole.
+ARINVRecord storedInvoice() {
+  CLEAR(ARINV);
+  ARI.InvoiceID = 1;
+  GET(ARINV, ARI.KEYINVOICEID);
+  return ARI;
+}
+
+// PutFields after a scan of some fields writes the listed fields changed and
+// leaves every other field as stored, the ones the scan did not read (and
+// the buffer holds cleared) too: whether the record is known to be stored as
+// read, or another write on the connection since makes it read again.
+TEST_F(ScanMatchingFieldsTest, PutFieldsWritesTheChangedListedFieldsAndKeepsEveryOther) {
+  openNew(ARCUST);
+  for (bool otherWriteBetween : {false, true}) {
+    SCOPED_TRACE(otherWriteBetween ? "another write between" : "nothing written between");
+    storedInvoice();
+    ARI.Description = "Kept as stored";
+    ARI.JobID = "J-1";
+    ARI.Amount = Decimal(5);
+    PUT(ARINV);
+    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+    LOGOUT(5, {&ARINV, &ARCUST});
+    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+    const FieldsRead fields{&ARI.InvoiceID, &ARI.Amount, &ARI.JobID};
+    CLEAR(ARINV);
+    ARI.CustomerID = Customer;
+    ScanResult scan = ScanMatchingFields(ARI.KEYCUSTOMERID, 1, fields, [&] {
+      if (otherWriteBetween) {
+        CLEAR(ARCUST);
+        ARC.CustomerID = Customer;
+        ADD(ARCUST);
+      }
+      ARI.Amount = Decimal(12);
+      PutFields(ARINV, fields);
+    });
+    ASSERT_FALSE(scan.failed()) << scan.error.code;
+    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+    COMMIT();
+    const ARINVRecord stored = storedInvoice();
+    EXPECT_EQ(Decimal(stored.Amount), Decimal(12));
+    EXPECT_EQ(CLIP(stored.Description.view()), "Kept as stored");
+    EXPECT_EQ(CLIP(stored.JobID.view()), "J-1");
+    EXPECT_EQ(stored.CustomerID, Customer);
+  }
+}
+
+// Outside a transaction another station could write between a check and
+// the write: PutFields refuses, and nothing is written.
+TEST_F(ScanMatchingFieldsTest, PutFieldsOutsideATransactionIsRefused) {
+  storedInvoice();
+  ARI.Amount = Decimal(40);
+  PutFields(ARINV, {&ARI.Amount});
+  EXPECT_EQ(ERRORCODE(), ErrorCode::RecordReadInPart);
+  EXPECT_EQ(Decimal(storedInvoice().Amount), Decimal());
 }
 
 }  // namespace
