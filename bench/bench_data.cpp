@@ -657,31 +657,28 @@ int main(int argc, char** argv) {
   // from elsewhere falls on both; which side goes first changes from one
   // pass to the next, so that neither always runs right after the other's
   // writes.
-  for (int pass = 0; pass < passes && onServer; ++pass) {
-    RawServer raw;
-    bool oursFirst = pass % 2 == 0;
-    auto race = [&](const char* phase, auto ours, auto raws) {
-      std::string name(phase);
-      if (oursFirst) milliseconds[name + " ours"].push_back(ours());
-      milliseconds[name + " raw"].push_back(raws());
-      if (!oursFirst) milliseconds[name + " ours"].push_back(ours());
-    };
-    race("insert", [] { return insertOurs(); }, [&] { return insertRawServer(raw); });
-    race("fetch", [&] { return fetchOurs(ids); }, [&] { return fetchRawServer(raw, ids); });
-    race("scan", [] { return scanOurs(); }, [&] { return scanRawServer(raw); });
-  }
-  for (int pass = 0; pass < passes && !onServer; ++pass) {
-    Raw raw(DatabasePath(rawFolder()));
-    bool oursFirst = pass % 2 == 0;
-    auto race = [&](const char* phase, auto ours, auto raws) {
-      std::string name(phase);
-      if (oursFirst) milliseconds[name + " ours"].push_back(ours());
-      milliseconds[name + " raw"].push_back(raws());
-      if (!oursFirst) milliseconds[name + " ours"].push_back(ours());
-    };
-    race("insert", [] { return insertOurs(); }, [&] { return insertRaw(raw); });
-    race("fetch", [&] { return fetchOurs(ids); }, [&] { return fetchRaw(raw, ids); });
-    race("scan", [] { return scanOurs(); }, [&] { return scanRaw(raw); });
+  auto racePasses = [&](auto makeRaw, auto insertRawSide, auto fetchRawSide, auto scanRawSide) {
+    for (int pass = 0; pass < passes; ++pass) {
+      auto raw = makeRaw();
+      bool oursFirst = pass % 2 == 0;
+      auto race = [&](const char* phase, auto ours, auto raws) {
+        std::string name(phase);
+        if (oursFirst) milliseconds[name + " ours"].push_back(ours());
+        milliseconds[name + " raw"].push_back(raws());
+        if (!oursFirst) milliseconds[name + " ours"].push_back(ours());
+      };
+      race("insert", [] { return insertOurs(); }, [&] { return insertRawSide(*raw); });
+      race("fetch", [&] { return fetchOurs(ids); }, [&] { return fetchRawSide(*raw, ids); });
+      race("scan", [] { return scanOurs(); }, [&] { return scanRawSide(*raw); });
+    }
+  };
+  if (onServer) {
+    racePasses([] { return std::make_unique<RawServer>(); }, [](RawServer& raw) { return insertRawServer(raw); },
+               [](RawServer& raw, const auto& keys) { return fetchRawServer(raw, keys); },
+               [](RawServer& raw) { return scanRawServer(raw); });
+  } else {
+    racePasses([] { return std::make_unique<Raw>(DatabasePath(rawFolder())); }, [](Raw& raw) { return insertRaw(raw); },
+               [](Raw& raw, const auto& keys) { return fetchRaw(raw, keys); }, [](Raw& raw) { return scanRaw(raw); });
   }
   CLOSE(ARCUST);
   CloseIdleConnections();
