@@ -52,6 +52,12 @@ Connection* Connection::of(const std::string& folder, bool create, const File* f
   return connections.emplace(folder, std::move(connection)).first->second.get();
 }
 
+Connection* Connection::stillOpen(const std::string& folder, std::uint64_t id) {
+  auto& connections = ThreadFiles::current().connections;
+  auto it = connections.find(folder);
+  return it != connections.end() && it->second->id() == id ? it->second.get() : nullptr;
+}
+
 std::unique_ptr<Connection> Connection::open(const std::string& folder, bool create, const File* file) {
   std::optional<ServerSettings> server = ServerOf(folder);
   if (server) return PostgresConnection::open(folder, *server, create, file);

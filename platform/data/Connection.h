@@ -80,6 +80,9 @@ public:
   // keeps it, for the caller alone (a copy between two companies); nullptr
   // with the error state set.
   static std::unique_ptr<Connection> open(const std::string& folder, bool create, const File* file);
+  // The calling thread's connection to the company of `folder` when it is
+  // still the one numbered `id`; nullptr once that one has closed.
+  static Connection* stillOpen(const std::string& folder, std::uint64_t id);
 
   Connection(const Connection&) = delete;
   Connection& operator=(const Connection&) = delete;

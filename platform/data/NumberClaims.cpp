@@ -41,7 +41,8 @@ bool NumberClaim::take(const std::string& folder, const File& file, const std::s
   release();
   if (Connection* keeper = keeperOf(folder, file)) {
     if (!keeper->takeClaim(file.table(), number, &file)) return false;
-    onServer_ = keeper;
+    onServer_ = keeper->id();
+    folder_ = folder;
     table_ = file.table();
     number_ = number;
     return true;
@@ -67,9 +68,11 @@ bool NumberClaim::take(const std::string& folder, const File& file, const std::s
 // The file goes before the lock, so that a station looking for the claim
 // finds either the lock held or no claim.
 void NumberClaim::release() {
-  if (onServer_) {
-    onServer_->releaseClaim(table_, number_);
-    onServer_ = nullptr;
+  if (onServer_ != 0) {
+    // A connection closed meanwhile took its lock with it, the server
+    // letting go; the row it noted stays, as a claim left behind does.
+    if (Connection* keeper = Connection::stillOpen(folder_, onServer_)) keeper->releaseClaim(table_, number_);
+    onServer_ = 0;
     return;
   }
   if (descriptor_ < 0) return;

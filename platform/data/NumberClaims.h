@@ -16,6 +16,7 @@
 // behind when it ends without letting go.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -32,13 +33,11 @@ public:
   NumberClaim(const NumberClaim&) = delete;
   NumberClaim& operator=(const NumberClaim&) = delete;
   // The claim goes with the object: the one moved from holds none.
-  NumberClaim(NumberClaim&& other) noexcept
-      : descriptor_(std::exchange(other.descriptor_, -1)), path_(std::move(other.path_)) {}
+  NumberClaim(NumberClaim&& other) noexcept { takeOver(other); }
   NumberClaim& operator=(NumberClaim&& other) noexcept {
     if (this != &other) {
       release();
-      descriptor_ = std::exchange(other.descriptor_, -1);
-      path_ = std::move(other.path_);
+      takeOver(other);
     }
     return *this;
   }
@@ -47,13 +46,25 @@ public:
   // state set, naming the file) when the claim could not be made.
   bool take(const std::string& folder, const File& file, const std::string& number);
   void release();
-  bool held() const { return descriptor_ >= 0 || onServer_; }
+  bool held() const { return descriptor_ >= 0 || onServer_ != 0; }
 
 private:
+  void takeOver(NumberClaim& other) noexcept {
+    descriptor_ = std::exchange(other.descriptor_, -1);
+    path_ = std::move(other.path_);
+    onServer_ = std::exchange(other.onServer_, 0);
+    folder_ = std::move(other.folder_);
+    table_ = std::move(other.table_);
+    number_ = std::move(other.number_);
+  }
+
   int descriptor_ = -1;
   std::string path_;
-  // A claim kept by the server: the connection that holds it, and what it claims.
-  Connection* onServer_ = nullptr;
+  // A claim kept by the server: the id of the connection that holds it (a
+  // connection may close before its claims are let go of), the folder it
+  // belongs to, and what it claims.
+  std::uint64_t onServer_ = 0;
+  std::string folder_;
   std::string table_;
   std::string number_;
 };
