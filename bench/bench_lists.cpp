@@ -1011,7 +1011,7 @@ void printRatio(const std::string& name) {
 // line with its median against the goal.
 int runOnServer(int argc, char** argv, std::size_t records) {
   std::vector<char*> args(argv, argv + argc);
-  std::string filter = "--benchmark_filter=^(vendor pick|invoice batch) (open|end|locate) ours$";
+  std::string filter = "--benchmark_filter=^(vendor pick|invoice batch) (open|end|locate) ours/";
   args.push_back(filter.data());
   int count = static_cast<int>(args.size());
   benchmark::Initialize(&count, args.data());
@@ -1021,6 +1021,7 @@ int runOnServer(int argc, char** argv, std::size_t records) {
   for (const char* name : {"vendor pick open", "vendor pick locate", "invoice batch open", "invoice batch end",
                            "invoice batch locate"}) {
     const std::vector<double>& ours = milliseconds[std::string(name) + " ours"];
+    check(!ours.empty(), "a list on the server was not run");
     double o = benchpasses::median(ours);
     std::printf("%-22s ours=%9.3f ms (goal 50 ms: %s) median of %zu passes\n", name, o, o < 50 ? "met" : "not met",
                 ours.size());
