@@ -41,7 +41,15 @@
 // lists that page by key read a page, the others read every row. Each line
 // ends with the ratio of the SQL time to ours (1.00 is as fast as plain
 // SQL). KV_BENCH_RECORDS sets another number of rows.
+//
+// With --engine postgresql the company is kept on a PostgreSQL server
+// (KORVANE_BENCH_SERVER; `./korvane bench lists --engine postgresql` starts
+// one for the run), in a schema of its own, and the lists that page by key
+// run there: the vendor pick list and the invoice batch list, their first
+// page, last page and locate, each against its goal of 50 ms. The plain
+// SQL side is SQLite's and is not run there.
 #include <benchmark/benchmark.h>
+#include <libpq-fe.h>
 #include <sqlite3.h>
 #include <unistd.h>
 
@@ -62,6 +70,7 @@
 #include "bench/BenchPasses.h"
 #include "customers/UpdateARCust.h"
 #include "platform/data/DataFolder.h"
+#include "platform/data/DatabaseSettings.h"
 #include "platform/data/FileStatements.h"
 #include "platform/data/TallyMatching.h"
 #include "platform/data/ViewManager.h"
@@ -945,9 +954,42 @@ void registerRaces(std::size_t records) {
       1, writeElsewhere);
 }
 
-void prepare(std::size_t records) {
+// ---- on the server ----
+
+constexpr const char* ServerSchema = "kv_bench_lists";
+
+std::string serverConnection() {
+  const char* named = std::getenv("KORVANE_BENCH_SERVER");
+  if (!named || !*named) {
+    std::fprintf(stderr, "bench_lists: --engine postgresql needs a server: run it as ./korvane bench lists --engine "
+                         "postgresql, which starts one, or name one in KORVANE_BENCH_SERVER\n");
+    std::exit(1);
+  }
+  return named;
+}
+
+// The bench's schema made empty (and, after the run, dropped).
+void resetServerSchema(bool make) {
+  PGconn* c = PQconnectdb(serverConnection().c_str());
+  check(PQstatus(c) == CONNECTION_OK, "the server cannot be reached");
+  PQsetNoticeProcessor(c, [](void*, const char*) {}, nullptr);
+  std::string sql = std::string("DROP SCHEMA IF EXISTS ") + ServerSchema + " CASCADE";
+  if (make) sql += std::string("; CREATE SCHEMA ") + ServerSchema;
+  PGresult* r = PQexec(c, sql.c_str());
+  check(PQresultStatus(r) == PGRES_COMMAND_OK, "the bench's schema could not be made");
+  PQclear(r);
+  PQfinish(c);
+}
+
+void prepare(std::size_t records, bool onServer) {
   std::filesystem::remove_all(folder());
   std::filesystem::create_directories(folder());
+  if (onServer) {
+    resetServerSchema(true);
+    std::string error;
+    check(NameServer(folder().string(), {serverConnection() + "?options=-csearch_path%3D" + ServerSchema, ""}, error),
+          "the server could not be named");
+  }
   SetDataFolder(folder().string());
   for (File* f : files()) {
     CREATE(*f);
@@ -965,14 +1007,51 @@ void printRatio(const std::string& name) {
               o > 0 ? s / o : 0.0, ours.size());
 }
 
+// The lists on the server: our side of the lists that page by key, each
+// line with its median against the goal.
+int runOnServer(int argc, char** argv, std::size_t records) {
+  std::vector<char*> args(argv, argv + argc);
+  std::string filter = "--benchmark_filter=^(vendor pick|invoice batch) (open|end|locate) ours/";
+  args.push_back(filter.data());
+  int count = static_cast<int>(args.size());
+  benchmark::Initialize(&count, args.data());
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  std::printf("engine postgresql, %zu rows a list, %d rows a page\n", records, PageRows);
+  for (const char* name : {"vendor pick open", "vendor pick locate", "invoice batch open", "invoice batch end",
+                           "invoice batch locate"}) {
+    const std::vector<double>& ours = milliseconds[std::string(name) + " ours"];
+    check(!ours.empty(), "a list on the server was not run");
+    double o = benchpasses::median(ours);
+    std::printf("%-22s ours=%9.3f ms (goal 50 ms: %s) median of %zu passes\n", name, o, o < 50 ? "met" : "not met",
+                ours.size());
+  }
+  for (File* f : files()) CLOSE(*f);
+  CloseIdleConnections();
+  std::filesystem::remove_all(folder());
+  resetServerSchema(false);
+  return 0;
+}
+
 }  // namespace
 }  // namespace kv
 
 int main(int argc, char** argv) {
   using namespace kv;
+  bool onServer = argc >= 3 && std::string(argv[1]) == "--engine" && std::string(argv[2]) == "postgresql";
+  if (argc >= 3 && std::string(argv[1]) == "--engine" && !onServer && std::string(argv[2]) != "sqlite") {
+    std::fprintf(stderr, "usage: bench_lists [--engine sqlite|postgresql]\n");
+    return 1;
+  }
+  if (argc >= 3 && std::string(argv[1]) == "--engine") {
+    argv[2] = argv[0];
+    argv += 2;
+    argc -= 2;
+  }
   std::size_t records = recordCount();
-  prepare(records);
+  prepare(records, onServer);
   registerRaces(records);
+  if (onServer) return runOnServer(argc, argv, records);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

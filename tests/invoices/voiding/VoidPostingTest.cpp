@@ -12,6 +12,7 @@
 #include "receivables/CustomerBalance.h"
 #include "receivables/PayStatus.h"
 #include "siblings/PostingEngine.h"
+#include "tests/support/StationsAtOnce.h"
 
 namespace kv {
 namespace {
@@ -70,6 +71,27 @@ protected:
     ScanResult scan = ScanMatching(ARIR.KEYRECEIPTNUMBER, 1, [&] { ++count; });
     EXPECT_FALSE(scan.failed());
     return count;
+  }
+
+  // Two stations void the same document at once; how each ended: "posted",
+  // or "refused" with the reason it was told.
+  static std::vector<testsupport::StationEnd> voidAtTwoStations(BYTE kind, ULONG id, int batch) {
+    std::vector<testsupport::StationEnd> ends = testsupport::RunStationsAtOnce(2, [=] {
+      postVoidsOnly(kind, {id}, "duplicate", batch);
+      const PostingOutcome& outcome = LastPostingOutcome();
+      return outcome.posted ? std::string("posted") : "refused " + outcome.refusal;
+    });
+    ensureOpen();
+    return ends;
+  }
+
+  // The loser of two stations was refused, and told why.
+  static void expectOneRefusedAndTold(const std::vector<testsupport::StationEnd>& ends, const std::string& why) {
+    ASSERT_EQ(ends.size(), 2u);
+    EXPECT_EQ(ends[0].outcome, "posted") << ends[1].outcome;
+    EXPECT_EQ(ends[1].outcome, "refused " + why) << ends[0].told;
+    EXPECT_EQ(ends[1].told, "[Posting Not Done] " + why + "|Nothing was posted.\n");
+    EXPECT_EQ(ends[0].told, "");
   }
 };
 
@@ -289,6 +311,40 @@ TEST_F(VoidPostingTest, AReceiptVoidedAlreadyStopsTheRunWithTheInvoicesStillPaid
   EXPECT_EQ(receipt(975001).VoidID, 0u);
   EXPECT_EQ(links(975001), 2u);
   EXPECT_EQ(invoice(97801).PayStatusFlag.view(), "P");
+}
+
+// Two stations, each a process of its own, void the same invoice at once:
+// one posts the void, the other waits for it and is told the invoice is
+// voided already; the invoice has one reversal and the customer's balance
+// falls once.
+TEST_F(VoidPostingTest, TwoStationsVoidingOneInvoiceAtOnceVoidItOnce) {
+  addPostedInvoice(97701, "400.00", "32.00");
+  std::optional<ARValues> before = CalcARValues(Acme, 0);
+  ASSERT_TRUE(before);
+  expectOneRefusedAndTold(voidAtTwoStations(12, 97701, InvoiceBatch), "Invoice A-97701 is voided already.");
+  std::size_t reversals = 0;
+  CLEAR(ARINV);
+  ASSERT_FALSE(ScanMatching(ARI.KEYINVOICEID, 0, [&] { reversals += ARI.Voided == 97701 ? 1 : 0; }).failed());
+  EXPECT_EQ(reversals, 1u);
+  std::optional<ARValues> after = CalcARValues(Acme, 0);
+  ASSERT_TRUE(after);
+  EXPECT_EQ(after->balance, before->balance - money("432.00"));
+  EXPECT_EQ(batchInvoices(InvoiceBatch).size(), 1u);
+}
+
+// Two stations void the same receipt at once: one reversal, the invoices
+// it paid reopened once (not paid back twice), one copy in the batch.
+TEST_F(VoidPostingTest, TwoStationsVoidingOneReceiptAtOnceVoidItOnce) {
+  addReceiptPayingTwoInvoices();
+  expectOneRefusedAndTold(voidAtTwoStations(16, 975001, ReceiptBatch), "Receipt 975001 is voided already.");
+  std::size_t reversals = 0;
+  CLEAR(ARRCPT);
+  ASSERT_FALSE(ScanMatching(ARR.KEYRECEIPTNUMBER, 0, [&] { reversals += ARR.VoidID == 975001 ? 1 : 0; }).failed());
+  EXPECT_EQ(reversals, 1u);
+  EXPECT_TRUE(Decimal(invoice(97801).AmountReconciled).isZero());
+  EXPECT_TRUE(Decimal(invoice(97802).AmountReconciled).isZero());
+  EXPECT_EQ(links(975001), 0u);
+  EXPECT_EQ(batchReceipts(ReceiptBatch).size(), 1u);
 }
 
 // A thousand voids with their copies in one run: more than the data
