@@ -287,6 +287,9 @@ bool OrderFormWindow::takeNumber(std::string& changedFrom, std::string& changedT
   return false;
 }
 
+// A record another station is still entering carries the number it was
+// proposed, which its own save takes again or moves past: only a saved
+// record holds its number.
 bool OrderFormWindow::numberHeldByAnother() {
   OrderHeader h = header();
   if (h.number.empty()) return false;
@@ -294,7 +297,8 @@ bool OrderFormWindow::numberHeldByAnother() {
   const ULONG own = h.id;
   bool another = false;
   ScanResult scan = ScanMatching(kind_.numberKey, 1, [&] {
-    another = header().id != own;
+    const ULONG id = header().id;
+    another = id != own && !ReservedNumberHeld(kind_.files.header, id);
     return another ? ScanStep::Stop : ScanStep::Next;
   });
   OrderFormInternal::restoreBuffer(kind_.files.header, kept);

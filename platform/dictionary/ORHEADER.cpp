@@ -34,7 +34,10 @@ namespace {
 
 // A new order takes a number no line or bundle still names: rows left
 // behind under a number given back would otherwise become the new order's.
-const NumberingDeclaration salesOrderNumbers{ORHEADER, {&ORDETAILRecord::KEYORDERID, &ORASHDRecord::KEYORDERID}};
+// The number is claimed while the order is entered, so that its placeholder,
+// which carries the order number proposed to it, is told from a saved order.
+const NumberingDeclaration salesOrderNumbers{ORHEADER, {&ORDETAILRecord::KEYORDERID, &ORASHDRecord::KEYORDERID},
+                                             Reservations::Claimed};
 
 }  // namespace
 

@@ -34,7 +34,10 @@ namespace {
 
 // A new quote takes a number no line or bundle still names: rows left
 // behind under a number given back would otherwise become the new quote's.
-const NumberingDeclaration quoteNumbers{ORQHEAD, {&ORQDETRecord::KEYQUOTEID, &ORQASHDRecord::KEYQUOTEID}};
+// The number is claimed while the quote is entered, so that its placeholder,
+// which carries the quote number proposed to it, is told from a saved quote.
+const NumberingDeclaration quoteNumbers{ORQHEAD, {&ORQDETRecord::KEYQUOTEID, &ORQASHDRecord::KEYQUOTEID},
+                                        Reservations::Claimed};
 
 }  // namespace
 
