@@ -363,14 +363,17 @@ void BundleFormWindow::explode() {
     INMA.ItemID = row.ComponentID;
     if (ACCESS::INMASTERALIAS.TryFetch(INMA.KEYITEMID) != Level::Benign) continue;
     const INMASTERALIASRecord item = INMA;
-    const std::optional<ULONG> sequence = NextOrderLineSequence(f);
-    if (!sequence) continue;
-    CLEAR(f.lines);
-    f.lineSequence() = *sequence;
-    if (kind_.linesFile().Me.TryPrimeAutoInc() != Level::Benign) {
+    std::optional<ULONG> sequence;
+    const bool reserved = NumberNewOrderLine(f, [&] {
+      sequence = NextOrderLineSequence(f);
+      if (!sequence) return false;
+      CLEAR(f.lines);
+      f.lineSequence() = *sequence;
+      if (kind_.linesFile().Me.TryPrimeAutoInc() == Level::Benign) return true;
       MESSAGE(ERROR() + " Autoincrementing " + std::string(f.linesName));
-      continue;
-    }
+      return false;
+    });
+    if (!reserved) continue;
     f.lineBundle() = f.bundleID();
     f.lineSequence() = *sequence;
     BundleComponentFields c = kind_.component();

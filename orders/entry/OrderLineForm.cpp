@@ -133,6 +133,17 @@ void OrderLineFormWindow::PRIMEFIELDS() {
   RepeatLineInsert = 1;
 }
 
+// A new line's sequence number and its placeholder are taken in one write.
+int OrderLineFormWindow::PRIMEUPDATE() {
+  if (Request != InsertRecord) return FrameWindowManager::PRIMEUPDATE();
+  int level = Level::Notify;
+  const bool written = NumberNewOrderLine(kind_.files, [&] {
+    level = FrameWindowManager::PRIMEUPDATE();
+    return level == Level::Benign;
+  });
+  return written ? Level::Benign : Level::Notify;
+}
+
 // A text line shows its text; an item line the item's fields.
 void OrderLineFormWindow::showPanels() {
   const bool text = fields().textFlag == 1;

@@ -74,6 +74,7 @@ public:
   int Kill() override;
   int Ask() override;
   void PRIMEFIELDS() override;
+  int PRIMEUPDATE() override;
   int TAKEACCEPTED() override;
   int TAKEFIELDEVENT() override;
 

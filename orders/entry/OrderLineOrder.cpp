@@ -287,4 +287,22 @@ bool PlaceNewOrderItem(const OrderFileSet& files, ULONG ownerID, const OrderRowR
   return arrange(files, *items, after);
 }
 
+bool NumberNewOrderLine(const OrderFileSet& files, const std::function<bool()>& numberAndReserve) {
+  if (InTransaction()) return numberAndReserve();
+  constexpr double LockWait = 5.0;
+  LOGOUT(LockWait, {&files.lines});
+  if (ERRORCODE() != 0) {
+    MESSAGE(ERROR() + " Saving " + std::string(files.linesName));
+    return false;
+  }
+  if (!numberAndReserve()) {
+    ROLLBACK();
+    return false;
+  }
+  COMMIT();
+  if (ERRORCODE() == 0) return true;
+  MESSAGE(ERROR() + " Saving " + std::string(files.linesName));
+  return false;
+}
+
 }  // namespace kv

@@ -19,6 +19,7 @@
 // the file and a step number) and nothing of the routine is kept.
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "orders/entry/OrderFileSet.h"
@@ -51,5 +52,12 @@ bool PlaceNewOrderItem(const OrderFileSet& files, ULONG ownerID, const OrderRowR
 // nothing when the file cannot be read (told). The lines buffer keeps the
 // record it held.
 std::optional<ULONG> NextOrderLineSequence(const OrderFileSet& files);
+
+// Runs `numberAndReserve`, which takes a new line's sequence number and
+// reserves the line's placeholder, in one write of the lines, so that two
+// stations adding lines at once never take the same sequence number; inside
+// a transaction already open, in that one. False when the write could not
+// start, or `numberAndReserve` or the commit failed (told).
+bool NumberNewOrderLine(const OrderFileSet& files, const std::function<bool()>& numberAndReserve);
 
 }  // namespace kv
