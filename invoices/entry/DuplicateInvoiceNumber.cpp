@@ -6,10 +6,12 @@
 #include "frame/CompanySetUp.h"
 #include "frame/FileErrorWarning.h"
 #include "platform/data/FileManager.h"
+#include "platform/data/FileStatements.h"
 #include "platform/data/OpenedFor.h"
 #include "platform/data/Scan.h"
 #include "platform/dictionary/ARCUST.h"
 #include "platform/dictionary/ARINV.h"
+#include "platform/dictionary/ARINVB.h"
 #include "platform/dictionary/SYSTEMS.h"
 #include "platform/runtime/Message.h"
 #include "platform/runtime/Picture.h"
@@ -67,10 +69,14 @@ Answer askAboutPostedInvoice(const std::string& number) {
              ".||Would you like to keep this invoice number?");
 }
 
-// Another unposted invoice with the number, in file order.
+// Another unposted invoice with the number, in file order. An invoice that
+// is still being entered, at another station or in another form, carries the
+// number it was proposed and is not issued yet: its own save takes the
+// number or moves past it.
 Answer askAboutUnpostedInvoice(const std::string& number, ULONG invoiceID) {
   ScanResult scan = ScanFile(ARINVBALIAS, [&] {
-    bool other = ARIB1.InvoiceID != invoiceID && CLIP(ARIB1.InvoiceNo.view()) == number;
+    bool other = ARIB1.InvoiceID != invoiceID && CLIP(ARIB1.InvoiceNo.view()) == number &&
+                 !ReservedNumberHeld(ARINVB, ARIB1.InvoiceID);
     return other ? ScanStep::Stop : ScanStep::Next;
   });
   if (scan.failed()) return unreadable(ARINVBALIAS);

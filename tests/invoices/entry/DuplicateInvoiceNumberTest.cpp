@@ -14,6 +14,7 @@
 #include "platform/data/DataFolder.h"
 #include "platform/data/FaultInjection.h"
 #include "platform/data/FileManager.h"
+#include "platform/data/FileStatements.h"
 #include "platform/dictionary/ARCUST.h"
 #include "platform/dictionary/ARINVB.h"
 #include "platform/dictionary/SYSTEMS.h"
@@ -146,6 +147,30 @@ INSTANTIATE_TEST_SUITE_P(
                       DuplicateCase{"WarningOff", 0, "1005", {{41, "1005", "12", 3}}, {}, true, 0},
                       DuplicateCase{"BlankNumber", 1, "", {{41, "", "12", 3}}, {}, true, 0}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Another form's new invoice, not saved yet, holds the number proposed to
+// it in its placeholder: no question while it is being entered; once saved
+// it is a duplicate like any other.
+TEST_F(DuplicateInvoiceNumberTest, AnInvoiceStillBeingEnteredIsNoDuplicate) {
+  warnOfDuplicates(1);
+  CLEAR(ARINVB);
+  ARIB.InvoiceNo = "A-90";
+  ARIB.BatchNo = "12";
+  ASSERT_TRUE(ReserveAutoNumber(ARINVB)) << ERROR();
+  const ULONG entered = ARIB.InvoiceID;
+  EXPECT_TRUE(KeepInvoiceNumber(formInvoice(FormInvoiceID, "A-90")));
+  EXPECT_TRUE(questions().empty());
+
+  ARIB.InvoiceID = entered;
+  ARIB.InvoiceNo = "A-90";
+  ARIB.BatchNo = "12";
+  ARIB.CustomerID = 3;
+  ADD(ARINVB);
+  ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+  messages.answers = {No};
+  EXPECT_FALSE(KeepInvoiceNumber(formInvoice(FormInvoiceID, "A-90")));
+  EXPECT_EQ(questions().size(), 1u);
+}
 
 TEST_F(DuplicateInvoiceNumberTest, TheQuestionsNameTheOtherInvoice) {
   warnOfDuplicates(1);
