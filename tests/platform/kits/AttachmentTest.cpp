@@ -53,6 +53,31 @@ TEST_F(AttachmentTest, StoredCopyOutlivesTheOriginalAndIsWrittenOutUnderItsName)
   EXPECT_TRUE(shown.ofKind("message").empty());
 }
 
+// Two companies opened on one machine may each have an attachment of one
+// record number: each is written out to a file of its own, and the first
+// stays whole while the second is written.
+TEST_F(AttachmentTest, TwoCompaniesAttachmentsOfOneNumberAreWrittenOutApart) {
+  std::filesystem::path original = root / "scans" / "logo.png";
+  write(original, "first company's logo");
+  setAttachment(7, original.string());
+  STOREIMAGEFILE();
+  EXTRACTIMAGEFILE();
+  const std::filesystem::path first(PDFFILENAME.str());
+
+  std::filesystem::create_directories(root / "other");
+  SetDataFolder((root / "other").string());
+  write(original, "second company's logo");
+  STOREIMAGEFILE();
+  EXTRACTIMAGEFILE();
+  const std::filesystem::path second(PDFFILENAME.str());
+  SetDataFolder((root / "data").string());
+
+  EXPECT_NE(first, second);
+  EXPECT_EQ(read(first), "first company's logo");
+  EXPECT_EQ(read(second), "second company's logo");
+  EXPECT_EQ(second.filename(), "logo.png");
+}
+
 TEST_F(AttachmentTest, WorkstationFileNamesAreFoundThroughThePathMap) {
   write(root / "drives" / "c" / "Scans" / "lien.tif", "TIFF");
   setAttachment(8, "C:\\Scans\\lien.tif");
