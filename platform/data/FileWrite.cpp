@@ -174,16 +174,12 @@ void copyValues(Statement* statement, int first, std::size_t count, StoredRow& r
   for (std::size_t i = 0; i < count; ++i) row.values.push_back(statement->columnValue(first + static_cast<int>(i)));
 }
 
-// Reads the current record's row again. Its stored form is compared after
-// decoding, as the record was decoded when it was read: a value that does
-// not come back byte for byte (text beyond the code page or its field,
-// trailing blanks, a number stored as text, as another program may leave
-// them) is not a change, while any change that the record would show is.
-// True with the row's values as stored; false with 89 when another station
-// changed or deleted the record since it was read, or another error.
-// Without `row` (inside a transaction, where the write follows at once and
-// no other station can write in between) nothing is copied.
-bool readStoredRowUnchanged(FileState& s, StoredRow* row) {
+// Reads the current record's row again and asks `same` of the stored form
+// and the form read before; false with 89 when they differ or the row is
+// gone, or with the statement's error. The row's values are copied into
+// `row` when it is given and they are the same.
+template <class Same>
+bool rereadRowUnchanged(FileState& s, Same same, StoredRow* row) {
   Statement* statement = s.statement(Slot::ByPosition);
   if (!statement) return false;
   auto fields = s.file.layout().fields();
@@ -192,7 +188,7 @@ bool readStoredRowUnchanged(FileState& s, StoredRow* row) {
   bool unchanged = false;
   if (result == Step::Row) {
     s.reread.resize(s.saved.size());
-    unchanged = statement->readRecord(1, fields, s.reread.data()) && sameRecord(fields, s.reread.data(), s.saved.data());
+    unchanged = statement->readRecord(1, fields, s.reread.data()) && same(fields, s.reread.data(), s.saved.data());
     if (unchanged && row) copyValues(statement, 1, fields.size(), *row);
   }
   statement->reset();
@@ -205,6 +201,20 @@ bool readStoredRowUnchanged(FileState& s, StoredRow* row) {
     return false;
   }
   return true;
+}
+
+// Reads the current record's row again. Its stored form is compared after
+// decoding, as the record was decoded when it was read: a value that does
+// not come back byte for byte (text beyond the code page or its field,
+// trailing blanks, a number stored as text, as another program may leave
+// them) is not a change, while any change that the record would show is.
+// True with the row's values as stored; false with 89 when another station
+// changed or deleted the record since it was read, or another error.
+// Without `row` (inside a transaction, where the write follows at once and
+// no other station can write in between) nothing is copied.
+bool readStoredRowUnchanged(FileState& s, StoredRow* row) {
+  return rereadRowUnchanged(
+      s, [](auto fields, const auto* now, const auto* before) { return sameRecord(fields, now, before); }, row);
 }
 
 // Binds the new values of PUT: a field the program changed as the buffer
@@ -360,29 +370,13 @@ void putRemembered(FileState& s) {
 // Whether the listed fields of the stored row are still as the record was
 // read; false with 89 when another write changed one, or another error.
 bool listedFieldsUnchanged(FileState& s, const std::vector<std::size_t>& listed) {
-  Statement* statement = s.statement(Slot::ByPosition);
-  if (!statement) return false;
-  auto fields = s.file.layout().fields();
-  statement->bindInteger(1, s.position);
-  Step result = statement->step();
-  bool unchanged = false;
-  if (result == Step::Row) {
-    s.reread.resize(s.saved.size());
-    unchanged = statement->readRecord(1, fields, s.reread.data()) &&
-                std::all_of(listed.begin(), listed.end(), [&](std::size_t i) {
-                  return SameStoredValue(fields[i], s.reread.data(), s.saved.data());
-                });
-  }
-  statement->reset();
-  if (result == Step::Failed) {
-    statement->tellError(&s.file);
-    return false;
-  }
-  if (!unchanged) {
-    SetError(ErrorCode::RecordChanged, &s.file);
-    return false;
-  }
-  return true;
+  return rereadRowUnchanged(
+      s,
+      [&listed](auto fields, const auto* now, const auto* before) {
+        return std::all_of(listed.begin(), listed.end(),
+                           [&](std::size_t i) { return SameStoredValue(fields[i], now, before); });
+      },
+      nullptr);
 }
 
 // PutFields: the listed fields the program changed, written alone.
